@@ -56,6 +56,10 @@ std::vector<MenuCommand> makeCommands() {
         const QString keys = QStringLiteral("⌥⌘%1").arg(++number);
         commands.push_back({kRoutePrefix + route.id(), Menu::view, nullptr, keys, true});
     }
+    // The toast's Undo, Open Trash and Dismiss from the keyboard, while it shows.
+    commands.push_back(divider(Menu::view));
+    commands.push_back(item("goToNotification", Menu::view,
+                            QT_TRANSLATE_NOOP("Corvalen", "Go to Notification"), u"F6", true));
 
     commands.push_back(item("help", Menu::help, QT_TRANSLATE_NOOP("Corvalen", "Corvalen Help"), u"⌘?", true));
     commands.push_back(

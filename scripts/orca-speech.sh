@@ -15,10 +15,16 @@
 # Large Files' Delete on its first row; Apps' uninstall sheet for "Inkwell" (Return on its row); Large
 # Files' Delete right after Ctrl+4; Cleanup filtered to the npm cache, moved, then Ctrl+Z wherever the focus
 # landed; on Duplicates a search ("Find Duplicates", "Look again": what it found, where the focus stays), a
-# keeper chosen with Space, and a set's "Remove extras" confirmed with Return. Each step waits for what its
-# key brings (read over the accessibility bus) and for Orca to fall quiet, then prints the lines Orca spoke
-# (its log's "SPEECH OUTPUT"). OUTPUT holds the same; OUTPUT.debug Orca's whole debug log. Exits 1 when a
-# step never got what it waited for (listed at the end as NOT REACHED).
+# keeper chosen with Space, and a set's "Remove extras" confirmed with Return; Settings opened (Ctrl+,), its
+# schedule's and language's lists opened and walked with Down, a stepper raised and lowered; Help's topics
+# (Tab, Down, Up); F10's menu, the View menu (Right from it) and a Large Files row's menu (the Menu key); a
+# move confirmed on Cleanup, the toast reached with F6 and Tab, and its Undo; the Disk Map entered folder by
+# folder with Return, three Downs, Tab along the path; the uninstall sheet opened twice. Each step waits for
+# what its key brings (read over the accessibility bus) and for Orca to fall quiet, then prints the lines
+# Orca spoke (its log's "SPEECH OUTPUT"). OUTPUT holds the same; OUTPUT.debug Orca's whole debug log. Exits 1
+# when a step never got what it waited for (listed at the end as NOT REACHED). Orca runs from a copy of its
+# launcher that neither refuses to run beside another Orca nor ends one, so runs on one machine do not stop
+# each other.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 app="${1:-$here/../build/bin/corvalen-app}"

@@ -61,6 +61,11 @@ ApplicationWindow {
     }
     // The page shown in the detail area, or null.
     readonly property var pageItem: content.pageItem
+    // The toast at the bottom of the detail area shows, and its controls take the keyboard (F6).
+    readonly property bool toastShown: content.toastShown
+    function focusToast() {
+        return content.focusToast()
+    }
 
     Component.onCompleted: Shell.mainWindowShown(window)
 

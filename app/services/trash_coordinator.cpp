@@ -101,6 +101,7 @@ void TrashCoordinator::refresh() {
 void TrashCoordinator::refreshThen(std::function<void()> after) {
     const uint64_t generation = ++generation_;
     if (after) afterRefresh_.emplace_back(generation, std::move(after));
+    if (!std::exchange(refreshing_, true)) emit refreshingChanged();
     runInPool(
         &reads_, this,
         [service = service_, now = services_.clock->now(), afterRead = afterRead_] {
@@ -119,6 +120,8 @@ void TrashCoordinator::refreshThen(std::function<void()> after) {
                 return true;
             });
             for (auto& run : due) run();
+            // Unless one of them asked for another read.
+            if (generation == generation_ && std::exchange(refreshing_, false)) emit refreshingChanged();
         });
 }
 

@@ -45,6 +45,9 @@ class TrashCoordinator final : public QObject {
     Q_PROPERTY(int removedCount READ removedCount NOTIFY removedChanged)
     Q_PROPERTY(int batchCount READ batchCount NOTIFY batchesChanged)
     Q_PROPERTY(bool canUndoLast READ canUndoLast NOTIFY canUndoLastChanged)
+    // A read of the journal is on its way (after every move and Undo): the lists made from the batches are
+    // made once more when it is shown.
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 
   public:
     // How far back the batch lists reach: every batch the journal keeps, and the recent ones.
@@ -97,6 +100,7 @@ class TrashCoordinator final : public QObject {
     int batchCount() const { return static_cast<int>(batches_.size()); }
     // Whether undoLast() has a batch to undo: a recent batch not being undone already.
     bool canUndoLast() const { return lastUndoable() != nullptr; }
+    bool refreshing() const { return refreshing_; }
     // The newest recent batch not being undone: what `undoLast` would put back.
     const TrashBatch* lastUndoable() const;
     // Whether the batch with this id is being undone now.
@@ -144,6 +148,7 @@ class TrashCoordinator final : public QObject {
     void batchesChanged();
     void allBatchesChanged();
     void canUndoLastChanged();
+    void refreshingChanged();
     // A batch started or finished being undone (see isUndoing).
     void undoingChanged();
     // After every assignment to `removed`, also of an equal set.
@@ -190,6 +195,7 @@ class TrashCoordinator final : public QObject {
     std::set<std::string> undoing_;
     // Journal reads: the newest started wins; what waits for a read of at least a given number.
     uint64_t generation_ = 0;
+    bool refreshing_ = false;
     std::vector<std::pair<uint64_t, std::function<void()>>> afterRefresh_;
 
     // Declared last: destroyed first, so their work ends while everything it reports to still exists.

@@ -2955,6 +2955,10 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>What moves: %1</source>
         <translation>Was verschoben wird: %1</translation>
     </message>
+    <message>
+        <source>Go to Notification</source>
+        <translation>Zur Meldung springen</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

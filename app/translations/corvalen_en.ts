@@ -2955,6 +2955,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>What moves: %1</source>
         <translation>What moves: %1</translation>
     </message>
+    <message>
+        <source>Go to Notification</source>
+        <translation>Go to Notification</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2893,6 +2893,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>What moves: %1</source>
         <translation>Taşınanlar: %1</translation>
     </message>
+    <message>
+        <source>Go to Notification</source>
+        <translation>Bildirime Git</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2893,6 +2893,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>What moves: %1</source>
         <translation>将移动：%1</translation>
     </message>
+    <message>
+        <source>Go to Notification</source>
+        <translation>转到通知</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -9,6 +9,7 @@
 
 #include "menu_commands.h"
 #include "views/accessible_actions.h"
+#include "views/spoken_focus.h"
 
 namespace corvalen {
 
@@ -69,6 +70,14 @@ QString menuName(const QObject* popupItem) {
         if (!name.trimmed().isEmpty()) return name;
     }
     return {};
+}
+
+// The box whose pop-up list `item` is (the popup's own item), or null: Qt Quick calls that pop-up a dialog,
+// and a reader said "dialog" before each option.
+QObject* boxOfList(const QObject* item) {
+    const QObject* popup = item && item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
+    QObject* box = popup && popup->inherits("QQuickPopup") ? popup->parent() : nullptr;
+    return box && box->inherits("QQuickComboBox") ? box : nullptr;
 }
 
 }  // namespace
@@ -147,6 +156,13 @@ QString AccessibleItem::text(QAccessible::Text type) const {
     // Qt 6.4 leaves a menu unnamed.
     if (type == QAccessible::Name && text.isEmpty() && role() == QAccessible::PopupMenu)
         text = menuName(object_);
+    // A box's list is named as the box.
+    if (type == QAccessible::Name && text.isEmpty()) {
+        if (QObject* box = boxOfList(object_)) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+            if (face) text = face->text(QAccessible::Name);
+        }
+    }
     return text;
 }
 
@@ -159,6 +175,7 @@ QRect AccessibleItem::rect() const {
 }
 
 QAccessible::Role AccessibleItem::role() const {
+    if (boxOfList(object_)) return QAccessible::List;
     return inner_->role();
 }
 
@@ -166,6 +183,8 @@ QAccessible::State AccessibleItem::state() const {
     QAccessible::State state = inner_->state();
     // Qt 6.4 leaves `disabled` to the QML, which cannot set it: a greyed control read as usable.
     if (auto* item = qobject_cast<QQuickItem*>(object_); item && !item->isEnabled()) state.disabled = true;
+    // The highlighted option of a list whose keys its box keeps (spoken_focus.h).
+    if (SpokenFocus::holds(object_)) state.focused = state.focusable = true;
     return state;
 }
 

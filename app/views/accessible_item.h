@@ -14,6 +14,8 @@
 //   plain text), so a heading is never read as an empty one.
 // - The first action, which a client runs as the element's default, is its press or toggle, never the focus.
 // - A popup menu is named by its title, else as the control it was opened from.
+// - A box's pop-up list is a list named as the box (Qt Quick calls it a dialog), and the option highlighted
+//   in it reads as focused while the box keeps the keyboard (spoken_focus.h).
 // - An item that is not shown names as its parent the one it has when shown: hidden items are out of the
 //   tree, and Qt passes over them, so a hidden control of a dialog would name the window, or nothing at all
 //   in a dialog that has never been opened (Qt Quick puts a popup in its window on the first opening). A

@@ -39,6 +39,11 @@ void DialogFocus::setInitial(QQuickItem* initial) {
     if (initial == initial_) return;
     initial_ = initial;
     emit initialChanged();
+    // A dialog open and waiting for its control: the new one (a Quit that took Move's place) is waited for.
+    if (awaited_) {
+        disconnect(awaited_);
+        enter();
+    }
 }
 
 QQuickItem* DialogFocus::popupItem() const {
@@ -68,12 +73,22 @@ void DialogFocus::visibleChanged() {
 
 void DialogFocus::enter() {
     queued_ = false;
+    disconnect(awaited_);
     QQuickItem* popup = popupItem();
     if (!popup || !popup->isVisible() || !dialog_ || !dialog_->property("visible").toBool()) return;
     // A control inside the dialog the user already went to stays.
     QQuickItem* focused = popup->window() ? popup->window()->activeFocusItem() : nullptr;
     if (focused && focused != popup && popup->isAncestorOf(focused) && focused->activeFocusOnTab()) return;
     QQuickItem* target = reachable(initial_) && popup->isAncestorOf(initial_) ? initial_.data() : nullptr;
+    // Shown but disabled for now: the dialog keeps the focus itself until the control can take it.
+    if (!target && initial_ && initial_->isVisible() && popup->isAncestorOf(initial_)) {
+        awaited_ = connect(initial_, &QQuickItem::enabledChanged, this, [this] {
+            if (!initial_ || !initial_->isEnabled() || queued_) return;
+            queued_ = true;
+            QMetaObject::invokeMethod(this, &DialogFocus::enter, Qt::QueuedConnection);
+        });
+        return;
+    }
     if (!target) {
         QQuickItem* next = popup->nextItemInFocusChain(true);
         if (next && next != popup && popup->isAncestorOf(next) && reachable(next)) target = next;
@@ -82,6 +97,7 @@ void DialogFocus::enter() {
 }
 
 void DialogFocus::closed() {
+    disconnect(awaited_);
     // Once the popup has given the focus back to the window itself.
     QMetaObject::invokeMethod(this, &DialogFocus::giveBack, Qt::QueuedConnection);
 }

@@ -1,7 +1,10 @@
 // The keyboard's focus around a dialog or sheet (a Qt Quick Controls Popup), the same for every one of them:
 // - as it opens, the focus goes onto its `initial` control (the button Return presses, or what the dialog
 //   names), told to a screen reader as a change of focus inside the dialog, which reads the dialog's title
-//   and question on the way in; without a usable `initial`, the first control Tab reaches inside it;
+//   and question on the way in; an `initial` shown but disabled for now (a sheet's Move to Trash while its
+//   search runs) takes it as it turns usable, unless the user went to another control meanwhile, so the
+//   dialog starts on the same control every time; without an `initial` at all, the first control Tab
+//   reaches inside it;
 // - Tab and Shift+Tab go round the controls inside it while it is open (the popup is a fence of the focus
 //   chain);
 // - as it closes, the focus goes back to where it was before it opened, when that control is still there
@@ -56,6 +59,8 @@ class DialogFocus : public QObject {
     QPointer<QQuickItem> initial_;
     QPointer<QQuickItem> returnTo_;
     bool queued_ = false;
+    // The initial control was disabled as the dialog opened: it takes the focus as it turns usable.
+    QMetaObject::Connection awaited_;
 };
 
 }  // namespace corvalen

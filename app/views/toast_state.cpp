@@ -49,6 +49,16 @@ void ToastState::setDurationScale(double scale) {
     emit inputChanged();
 }
 
+void ToastState::setHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    emit inputChanged();
+    if (held_)
+        timer_.stop();
+    else if (running_.kind != Kind::none)
+        timer_.start(duration());
+}
+
 std::optional<TrashOutcomeValue> ToastState::currentOutcome() const {
     if (!outcome_.canConvert<TrashOutcomeValue>()) return std::nullopt;
     TrashOutcomeValue value = outcome_.value<TrashOutcomeValue>();
@@ -90,7 +100,7 @@ void ToastState::refreshWaits() {
         if (waited.kind != Kind::none)
             QMetaObject::invokeMethod(
                 this, [this, waited] { finish(waited); }, Qt::QueuedConnection);
-        if (now.kind != Kind::none) timer_.start(duration());
+        if (now.kind != Kind::none && !held_) timer_.start(duration());
     }
     emit shownChanged();
     if (changed && now.kind != Kind::none) emit appeared();

@@ -2,7 +2,8 @@
 // outcome and the app's notice; an outcome wins over a notice. Each shown item gets one wait, keyed on the
 // outcome's batch or the notice's text: 10 s for an outcome (20 s when something failed), 12 s for a
 // notice. When the wait ends, or is cut short because another item is shown or nothing is, the item is
-// dismissed if it is still the one the model holds. GUI thread only.
+// dismissed if it is still the one the model holds. While `held` (the toast's controls have the keyboard)
+// no wait runs; the item shown gets its whole wait again once it is let go. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +27,7 @@ class ToastState : public QObject {
     Q_PROPERTY(bool noticeIsSuccess READ noticeIsSuccess WRITE setNoticeIsSuccess NOTIFY inputChanged)
     // Multiplies every wait; tests shorten them with it.
     Q_PROPERTY(double durationScale READ durationScale WRITE setDurationScale NOTIFY inputChanged)
+    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY inputChanged)
 
     // "outcome", "notice" or "" when nothing is shown.
     Q_PROPERTY(QString kind READ kind NOTIFY shownChanged)
@@ -49,6 +51,8 @@ class ToastState : public QObject {
     void setNoticeIsSuccess(bool success);
     double durationScale() const { return durationScale_; }
     void setDurationScale(double scale);
+    bool held() const { return held_; }
+    void setHeld(bool held);
 
     QString kind() const;
     bool success() const;
@@ -92,6 +96,7 @@ class ToastState : public QObject {
     QVariant notice_;
     bool noticeIsSuccess_ = false;
     double durationScale_ = 1;
+    bool held_ = false;
     Shown running_;
     bool refreshQueued_ = false;
     QTimer timer_;

@@ -199,7 +199,8 @@ class Window:
         return found
 
     def frame(self):
-        return self.find(lambda n: self.role(n) == "frame")
+        """The main window (Settings is a window of its own)."""
+        return self.find(lambda n: self.role(n) == "frame" and self.name(n) == "Corvalen")
 
     def pages(self):
         """The sidebar's rows: (name, selected)."""
@@ -305,9 +306,22 @@ def start_session(work, app_path, log_path):
     orca_env = dict(os.environ, HOME=orca_home, XDG_DATA_HOME=orca_home + "/data",
                     XDG_CONFIG_HOME=orca_home + "/config", XDG_CACHE_HOME=orca_home + "/cache",
                     XDG_RUNTIME_DIR=orca_home + "/run", PYTHONPATH=HERE, LANG="C.UTF-8")
+    # Orca's launcher refuses to start beside another Orca of the same user, and with --replace kills it:
+    # a run beside another (on a shared machine, on another display) would end both. This one starts from a
+    # copy of the launcher that neither looks for another Orca nor is found by one.
+    with open(shutil.which("orca")) as launcher:
+        text = launcher.read()
+    for old, new in (("setProcessName('orca')", "setProcessName('orca-harness')"),
+                     ("if otherOrcas():", "if False:")):
+        if old not in text:
+            raise Failure("Orca's launcher has no %r" % old)
+        text = text.replace(old, new)
+    with open(orca_home + "/orca-launcher", "w") as launcher:
+        launcher.write(text)
     # Orca writes its debug log in blocks to a file but line by line to a terminal: `script` gives it one
     # and copies what it writes to the log as it comes.
-    orca = subprocess.Popen(["script", "-q", "-f", "-e", "-c", "orca --replace --debug-file=/dev/tty", log_path],
+    command = "/usr/bin/python3 %s/orca-launcher --debug-file=/dev/tty" % orca_home
+    orca = subprocess.Popen(["script", "-q", "-f", "-e", "-c", command, log_path],
                             env=orca_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, start_new_session=True)
     processes.append(orca)
@@ -339,15 +353,19 @@ def stop(processes):
             process.kill()
 
 
-def run(driver, window):
-    say = driver.say
-    app = wait_for("the app on the accessibility bus", window.app)
+def take_keyboard(window):
+    """Without a window manager nothing gives the window the keyboard: a click on the detail area's title
+    bar (where nothing is to press) does."""
     frame = wait_for("its window", window.frame)
-    # Without a window manager nothing gives the window the keyboard: a click on the detail area's title bar
-    # (where nothing is to press) does.
     box = frame.queryComponent().getExtents(window.at.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(box.x + 272 + 300), str(box.y + 44), "click", "1"], check=True)
     wait_for("the window's keyboard focus", lambda: window.has(window.frame(), window.at.STATE_ACTIVE))
+
+
+def run(driver, window):
+    say = driver.say
+    app = wait_for("the app on the accessibility bus", window.app)
+    take_keyboard(window)
     say("app: %s" % window.name(app))
 
     # The welcome: its "Scan my computer", then the scan's end (the Overview's headline).
@@ -409,6 +427,7 @@ def run(driver, window):
     say("   (the focus now on: %s %r %r)" % (window.role(node), window.name(node), node.description if node else ""))
 
     duplicates_search_and_removal(driver, window)
+    choices_and_ways(driver, window)
 
 
 def focus_line(window):
@@ -479,6 +498,137 @@ def duplicates_search_and_removal(driver, window):
     driver.say(focus_line(window))
 
 
+# --- Choices, topics, menus, the toast, the Disk Map ----------------------------------------------------
+
+
+def choices_and_ways(driver, window):
+    """Settings' language list, its schedule and a stepper's value; Help's topics; popup menus; the toast
+    after a move and an Undo; the Disk Map's path and its list after Return; the uninstall sheet twice."""
+    say = driver.say
+    at = window.at
+
+    def focus_note():
+        node = window.focused()
+        if node is not None:
+            say("   (the focus now on: %s %r %r)" % (window.role(node), window.name(node), node.description))
+
+    # Settings: what the window says as it opens, then its lists and a stepper.
+    def settings():
+        return window.find(lambda n: window.role(n) == "frame" and window.name(n) == "Settings")
+
+    def popup_list():
+        return window.find(lambda n: window.role(n) == "list item" and window.name(n) in (
+            "Deutsch", "Every day at 10:00", "Off"))
+
+    driver.step("Ctrl+, opens Settings", "ctrl+comma", lambda: settings() is not None and window.has(
+        settings(), at.STATE_ACTIVE), "the Settings window, active")
+    focus_note()
+    driver.tab_to(driver.named("Automatic scan", "combo box"), "Automatic scan")
+    driver.step("Space opens Automatic scan", "space", popup_list, "the list open")
+    driver.step("Down in the list", "Down")
+    driver.step("Escape closes the list", "Escape", lambda: not popup_list(), "the list closed")
+    driver.tab_to(driver.named("Language", "combo box"), "Language")
+    driver.step("Space opens Language", "space", popup_list, "the list open")
+    driver.step("Down in the list", "Down")
+    driver.step("Down in the list", "Down")
+    driver.step("Escape closes the list", "Escape", lambda: not popup_list(), "the list closed")
+    for button in ("Raise Safe cleanup reaches", "Lower Safe cleanup reaches"):
+        driver.tab_to(driver.named(button, "push button"), button)
+        driver.step("Space on " + button, "space")
+    driver.step("Escape closes Settings", "Escape", lambda: settings() is None, "Settings closed")
+    # Nothing gives the main window the keyboard back but a click.
+    take_keyboard(window)
+
+    # Help: Tab onto its topics, then Down and Up.
+    driver.step("F1 opens Help", "F1", lambda: window.page() == "Help")
+    driver.tab_to(driver.named("Search help", "text"), "Help's search")
+    driver.step("Tab onto Help topics", "Tab", lambda: window.role(window.focused()) == "list item")
+    for key in ("Down", "Down", "Down", "Up"):
+        driver.step(key + " in Help topics", key)
+    driver.step("Tab into the article", "Tab")
+    focus_note()
+
+    # Popup menus: the View menu from the keyboard, a Large Files row's menu with the Menu key.
+    def menu():
+        return window.find(lambda n: window.role(n) == "popup menu" and window.has(n, at.STATE_SHOWING))
+
+    def menu_named(title):
+        return lambda: window.find(lambda n: window.role(n) == "popup menu" and window.name(n) == title and
+                                   window.has(n, at.STATE_SHOWING))
+
+    driver.step("F10 opens the File menu", "F10", menu, "the menu open")
+    driver.step("Down in the menu", "Down")
+    # (Not Alt+V: xdotool lets go of Alt and takes it again around the letter, which toggles the menu bar.)
+    driver.step("Right to the Edit menu", "Right", menu_named("Edit"), "the Edit menu open")
+    driver.step("Right to the View menu", "Right", menu_named("View"), "the View menu open")
+    driver.step("Down in the menu", "Down")
+    driver.step("Escape closes the menu", "Escape", lambda: not menu(), "the menu closed")
+    driver.open("Large Files")
+    driver.step("Down to the first file", "Down")
+    driver.step("Menu opens the row's menu", "Menu", menu, "the menu open")
+    driver.step("Down in the menu", "Down")
+    driver.step("Escape closes the menu", "Escape", lambda: not menu(), "the menu closed")
+
+    # The toast: a move confirmed, its way from the keyboard, then Ctrl+Z.
+    driver.open("Cleanup")
+    driver.step("Ctrl+F on Cleanup", "ctrl+f", lambda: window.role(window.focused()) == "text")
+    subprocess.run(["xdotool", "type", "pip"], check=True)
+    tick = driver.tab_to(lambda n: window.role(n) == "check box" and window.name(n).startswith("Select "),
+                         "a suggestion's tick")
+    driver.step("tick %s" % window.name(tick), "space", lambda: window.has(tick, at.STATE_CHECKED))
+    driver.tab_to(lambda n: window.role(n) == "push button" and re.match(r"^Move \d+ to Trash$", window.name(n)),
+                  "the bar's Move to Trash")
+    driver.step("the bar's Move to Trash with Space", "space", window.dialog, "the confirmation")
+
+    def toast():
+        return window.find(lambda n: window.role(n) == "push button" and window.name(n) == "Open Trash")
+
+    driver.step("Return moves it", "Return", toast, "the toast")
+    driver.step("F6 goes to the toast", "F6", lambda: window.name(window.focused()) in (
+        "Undo", "Open Trash", "Dismiss"), "the focus in the toast")
+    driver.step("Tab in the toast", "Tab")
+    driver.step("Tab in the toast", "Tab")
+    driver.step("Escape leaves the toast", "Escape")
+    focus_note()
+    driver.step("F6 goes to the toast", "F6", lambda: window.name(window.focused()) == "Open Trash")
+    driver.step("Tab in the toast", "Tab", lambda: window.name(window.focused()) == "Undo")
+    driver.step("Space on the toast's Undo", "space", lambda: not toast(), "the toast gone")
+    focus_note()
+
+    # The Disk Map: Return into the folder on the list's current row until one holds a few rows, three Downs
+    # there, then Tab along the path from Up.
+    driver.open("Disk Map")
+
+    def contents():
+        return window.find(lambda n: window.role(n) == "list" and window.name(n) == "Contents")
+
+    def current():
+        node = window.focused()
+        return window.name(node) if node is not None and window.role(node) == "list item" else ""
+
+    driver.tab_to(lambda n: window.role(n) == "list item", "a row of Contents")
+    for _ in range(8):
+        if (contents().childCount if contents() else 0) >= 4:
+            break
+        before = current()
+        driver.step("Return into %s" % before.split(",")[0], "Return",
+                    lambda: current() not in ("", before), "a row of the folder opened")
+    for _ in range(3):
+        before = current()
+        driver.step("Down after Return", "Down", lambda: current() not in ("", before), "the next row")
+    driver.tab_to(driver.named("Up one level", "push button"), "Up one level")
+    for _ in range(4):
+        driver.step("Tab along the path", "Tab")
+
+    # Apps: the uninstall sheet opened twice.
+    driver.open("Apps")
+    for turn in ("first", "second"):
+        driver.tab_to(lambda n: window.role(n) == "push button" and window.name(n).startswith("Inkwell"),
+                      "Inkwell")
+        driver.step("Return on Inkwell, %s time" % turn, "Return", window.dialog, "the uninstall sheet")
+        driver.step("Escape", "Escape", lambda: not window.dialog(), "the sheet closed")
+
+
 def main():
     # Stopped from outside, it still ends what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
@@ -490,6 +640,8 @@ def main():
     processes = []
     try:
         lay_out(work + "/home")
+        # A daily scan chosen: Settings then says beside its list whether it can run here.
+        write(work + "/config/morvex/Corvalen.conf", text="[General]\nschedule=daily\n")
         processes, log = start_session(work, app_path, output_path + ".debug")
         window = Window()
         with open(output_path, "w") as output:

@@ -68,16 +68,17 @@ class ShellTest : public QObject {
             if (!command.shortcut().isEmpty())
                 QVERIFY2(shortcuts.insert(command.shortcut()).second, qPrintable(command.shortcut()));
         }
-        // The pages: the sidebar's two sections in order, on Ctrl+1 … 5 and Ctrl+Alt+1 … 7.
+        // The pages: the sidebar's two sections in order, on Ctrl+1 … 5 and Ctrl+Alt+1 … 7; then the toast.
         QStringList pages;
         for (const MenuCommand& command : menuCommands()) {
             if (command.menu == MenuCommand::Menu::view && !command.isDivider())
-                pages << command.route()->id() + QLatin1Char('=') + command.shortcut();
+                pages << (command.route() ? command.route()->id() : command.id) + QLatin1Char('=') +
+                             command.shortcut();
         }
         QCOMPARE(pages, (QStringList{"overview=Ctrl+1", "cleanup=Ctrl+2", "map=Ctrl+3", "largeFiles=Ctrl+4",
                                      "history=Ctrl+5", "aiModels=Ctrl+Alt+1", "projects=Ctrl+Alt+2",
                                      "duplicates=Ctrl+Alt+3", "apps=Ctrl+Alt+4", "docker=Ctrl+Alt+5",
-                                     "systemData=Ctrl+Alt+6", "agents=Ctrl+Alt+7"}));
+                                     "systemData=Ctrl+Alt+6", "agents=Ctrl+Alt+7", "goToNotification=F6"}));
         QCOMPARE(Shell::instance()->shortcut("scanNow"), QStringLiteral("Ctrl+R"));
         QCOMPARE(Shell::instance()->shortcut("profile"), QStringLiteral("Ctrl+Shift+P"));
         QCOMPARE(Shell::instance()->shortcut("help"), QStringLiteral("F1"));

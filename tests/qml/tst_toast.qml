@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import Corvalen
 
-// The toast's choice between an outcome and a notice, its buttons, and its self-dismissal keyed on the
-// batch or the text (durations scaled down by 100).
+// The toast's choice between an outcome and a notice, its buttons, its self-dismissal keyed on the batch
+// or the text (durations scaled down by 100), and its keyboard: held while its buttons have it.
 Item {
     id: root
     width: 900
@@ -15,6 +15,14 @@ Item {
     property bool noticeIsSuccess: false
     property var undone: []
     property int trashOpened: 0
+
+    // Where the keyboard is before F6 takes it into the toast.
+    Rectangle {
+        id: elsewhere
+        width: 10
+        height: 10
+        activeFocusOnTab: true
+    }
 
     OutcomeToast {
         id: toast
@@ -126,6 +134,47 @@ Item {
             compare(toast.state.batch, "b6")
             tryCompare(root, "lastOutcome", null, patience)
             verify(Date.now() - set >= 95)
+        }
+
+        // While its buttons have the keyboard the toast stays past its time; let go, it gets its time again.
+        // Escape gives the keyboard back where it was.
+        function test_staysWhileItHasTheKeyboard() {
+            toast.durationScale = 1
+            elsewhere.forceActiveFocus()
+            root.lastOutcome = Format.trashOutcome("b7", 2, 5, 0, "")
+            tryCompare(findChild(toast, "capsule"), "y", 0, patience)
+            const timer = findChild(toast.state, "toastWait")
+            verify(timer.active)
+            verify(toast.takeFocus(elsewhere))
+            verify(findChild(toast, "openTrash").activeFocus)
+            verify(toast.holdsFocus)
+            // Its wait stopped while it has the keyboard, also as Tab goes on inside.
+            verify(!timer.active)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(toast, "undo").activeFocus)
+            verify(!timer.active)
+            verify(root.lastOutcome !== null)
+            keyClick(Qt.Key_Escape)
+            verify(elsewhere.activeFocus)
+            // Its whole wait again.
+            verify(timer.active)
+            compare(timer.interval, 10000)
+            verify(timer.remainingTime > 5000)
+        }
+
+        // Dismissed from the keyboard, the toast gives the keyboard back at once.
+        function test_dismissedGivesTheKeyboardBack() {
+            toast.durationScale = 1
+            elsewhere.forceActiveFocus()
+            root.notice = "Couldn't open the folder."
+            tryCompare(findChild(toast, "capsule"), "y", 0, patience)
+            verify(toast.takeFocus(elsewhere))
+            verify(findChild(toast, "close").activeFocus)
+            keyClick(Qt.Key_Space)
+            compare(root.notice, null)
+            verify(elsewhere.activeFocus)
+            // With nothing shown there is nothing to take the keyboard.
+            verify(!toast.takeFocus(elsewhere))
         }
 
         function test_failedNoticeIsOrange() {

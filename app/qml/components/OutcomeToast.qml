@@ -3,11 +3,13 @@ import QtQuick.Controls
 import Corvalen
 
 // The floating capsule at the bottom of the window that reports the last move to the Trash, with Undo
-// and Open Trash, or else the app's notice. It goes away by itself (see ToastState); the host clears the
-// model when it asks to. To a screen reader the capsule is a notification, told as each new outcome or
-// notice shows; announce() tells what no capsule shows (an Undo that put everything back, a scan's start and
-// end), which stays in reach of a screen reader for as long as an outcome would show, or until
-// forgetAnnouncement().
+// and Open Trash, or else the app's notice. It goes away by itself (see ToastState), but not while its
+// controls have the keyboard; the host clears the model when it asks to. takeFocus() gives the keyboard to
+// its controls (F6), Escape gives it back. To a screen reader each outcome and notice is told as a
+// notification as it shows, and announce() tells what no capsule shows (an Undo that put everything back,
+// a scan's start and end); the words stay readable until the next announcement replaces them, though they
+// leave the tree after an outcome's time or with the page (forgetAnnouncement()), and they are told once the
+// window has settled (see Announcer), not while `holdSpeech` holds.
 Item {
     id: toast
 
@@ -17,29 +19,63 @@ Item {
     property var notice: null
     property bool noticeIsSuccess: false
     property alias durationScale: state.durationScale
+    // Announcements wait meanwhile (the Trash's journal read again after a move or an Undo, after which the
+    // lists are made anew and the focus put back).
+    property bool holdSpeech: false
     readonly property alias state: state
     readonly property bool shown: state.kind !== ""
+    // The capsule's controls have the keyboard; from the keyboard (F6, Tab), which keeps the toast shown.
+    readonly property bool holdsFocus: openTrashButton.activeFocus || undoButton.activeFocus
+                                       || closeButton.activeFocus
+    readonly property bool keyboardIn: openTrashButton.visualFocus || undoButton.visualFocus
+                                       || closeButton.visualFocus
+    // Where the keyboard was before takeFocus(), to go back to.
+    property Item returnTo: null
 
     // Set the outcome, or the notice, to nothing.
     signal closeOutcome()
     signal closeNotice()
     signal undo(string batch)
     signal openTrash()
+    // The keyboard left the capsule as it went, and the control it came from is gone: the host puts it
+    // somewhere.
+    signal focusLost()
 
     function announce(text) {
+        toast.tell(text, "")
+    }
+    // The words, and more of them read after (an outcome's subtitle).
+    function tell(text, detail) {
         // In turns: a reader reads a notification's name when it gets to it, and a second result right
         // after the first (a scan that ends as it starts) must not rename the first before it is read.
         const next = spokenA.latest ? spokenB : spokenA
         const last = spokenA.latest ? spokenA : spokenB
         last.latest = false
         next.latest = true
-        next.say(text)
+        next.say(text, detail)
     }
-    // The last announcements leave the tree (a change of page: they were about the page left).
+    // The announcements told leave the tree (a change of page: they were about the page left); their words
+    // stay for a reader that gets to them late.
     function forgetAnnouncement() {
         spokenA.forget()
         spokenB.forget()
     }
+    // Gives the keyboard to the capsule's first control, to come back to `from`; false with nothing shown.
+    function takeFocus(from) {
+        const first = openTrashButton.visible ? openTrashButton : closeButton
+        if (!toast.shown || !first.visible) return false
+        if (!toast.holdsFocus) toast.returnTo = from
+        first.forceActiveFocus(Qt.ShortcutFocusReason)
+        return true
+    }
+    function giveFocusBack() {
+        const back = toast.returnTo
+        toast.returnTo = null
+        if (back && back.visible && back.enabled && back.Window.window) back.forceActiveFocus(Qt.OtherFocusReason)
+        else toast.focusLost()
+    }
+    // Going away with the keyboard, the capsule gives it back at once rather than as it fades.
+    onShownChanged: if (!shown && holdsFocus) giveFocusBack()
 
     implicitWidth: capsule.implicitWidth
     implicitHeight: capsule.implicitHeight + 18
@@ -49,52 +85,65 @@ Item {
         outcome: toast.outcome
         notice: toast.notice
         noticeIsSuccess: toast.noticeIsSuccess
+        held: toast.keyboardIn
         onDismissOutcome: toast.closeOutcome()
         onDismissNotice: toast.closeNotice()
-        onAppeared: announcer.announce()
+        onAppeared: toast.tell(state.title, state.subtitle)
     }
 
-    // Heard, not seen: a result that has no capsule of its own, for as long as an outcome would show.
+    // Heard, not seen: the words of the last results (the capsule's among them). They stay in the name
+    // until the next announcement in this item; the item shows in the tree from its telling until an
+    // outcome's time has passed or it is forgotten.
     component Spoken: Item {
         id: spoken
         property string text
+        property string detail
         property real durationScale: 1
+        property bool holdSpeech: false
         // The one of the two that holds the last announcement.
         property bool latest: false
-        function say(words) {
-            // Announced first: the showing that the words bring is then this announcement's.
-            announcer.announce()
+        property bool told: false
+        function say(words, more) {
             text = words
-            wait.restart()
+            detail = more
+            announcer.announce()
         }
         function forget() {
             wait.stop()
-            text = ""
+            told = false
         }
         width: 1
         height: 1
-        visible: text.length > 0
+        visible: told && text.length > 0
         Accessible.role: Accessible.Notification
         Accessible.name: text
+        Accessible.description: detail
         Announcer {
             id: announcer
             target: spoken
+            hold: spoken.holdSpeech
+            onTelling: {
+                spoken.told = true
+                wait.restart()
+            }
         }
         Timer {
             id: wait
             interval: 10000 * spoken.durationScale
-            onTriggered: spoken.text = ""
+            onTriggered: spoken.told = false
         }
     }
     Spoken {
         id: spokenA
         objectName: "announcement"
         durationScale: toast.durationScale
+        holdSpeech: toast.holdSpeech
     }
     Spoken {
         id: spokenB
         objectName: "announcement"
         durationScale: toast.durationScale
+        holdSpeech: toast.holdSpeech
     }
 
     // What the capsule shows; kept while it fades out.
@@ -163,14 +212,11 @@ Item {
         // A capsule for one or two lines; a longer notice keeps rounded corners rather than a pill.
         radius: Math.min(height / 2, 22)
         color: Theme.material
-        Accessible.role: Accessible.Notification
+        // What holds the controls F6 reaches; its words are told through the announcements above.
+        Accessible.role: Accessible.Pane
         Accessible.name: shownItem.title
         Accessible.description: shownItem.subtitle
-
-        Announcer {
-            id: announcer
-            target: capsule
-        }
+        Keys.onEscapePressed: toast.giveFocusBack()
         border.width: 1
         border.color: Theme.alpha(Theme.separator, 0.6)
         Behavior on y { SpringAnimation { spring: 3.5; damping: 0.35; epsilon: 0.25 } }

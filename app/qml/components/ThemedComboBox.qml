@@ -4,9 +4,14 @@ import Corvalen
 
 // A pop-up choice of texts (`model` is a list of texts): the quiet bordered surface of a secondary button
 // with the chosen text and a chevron, and a list in the menu's look. Space, Return or Alt+Down open it;
-// Up and Down choose without opening. `activated(index)` tells a choice the user made.
+// Up and Down choose without opening. `activated(index)` tells a choice the user made. To a screen reader
+// the box reads its choice (and `note`, what the window says of it beside it), and an open list each option
+// as the keys reach it.
 ComboBox {
     id: box
+
+    // What the window shows about the choice beside the box (the schedule's state, or why it cannot run).
+    property string note
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
@@ -15,7 +20,13 @@ ComboBox {
     leftPadding: 10
     rightPadding: 26
     Accessible.role: Accessible.ComboBox
-    Accessible.description: displayText
+    Accessible.description: note.length > 0 ? displayText + ". " + note : displayText
+
+    // The keyboard stays on the box while its list is open; the reader follows the highlight.
+    SpokenFocus {
+        owner: box
+        target: box.popup.opened ? list.currentItem : null
+    }
 
     contentItem: Text {
         text: box.displayText
@@ -71,6 +82,8 @@ ComboBox {
         rightPadding: 8
         highlighted: box.highlightedIndex === index
         Accessible.name: modelData
+        Accessible.selectable: true
+        Accessible.selected: box.currentIndex === index
         contentItem: Row {
             spacing: 6
             Symbol {

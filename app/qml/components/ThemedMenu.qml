@@ -3,9 +3,24 @@ import QtQuick.Controls
 import Corvalen
 
 // The menu of the application (menu bar menus, context menus): the scheme's surface with a hairline
-// border, rounded corners and a soft shadow, as wide as its widest item so no title is cut.
+// border, rounded corners and a soft shadow, as wide as its widest item so no title is cut. As it opens its
+// first item that can be chosen takes the keyboard: a screen reader reads the menu with that item, and Up
+// and Down go on from it.
 Menu {
     id: menu
+
+    onOpened: if (currentIndex < 0) Qt.callLater(menu.highlightFirst) // qmllint disable
+    function highlightFirst() {
+        if (!menu.opened || menu.currentIndex >= 0) return
+        for (let i = 0; i < count; ++i) {
+            const item = itemAt(i)
+            // Separators cannot be highlighted.
+            if (item && item.enabled && item.visible && item.highlighted !== undefined) {
+                currentIndex = i
+                return
+            }
+        }
+    }
 
     // The widest item's own width; items that change their text later widen the menu.
     readonly property real widestItem: {

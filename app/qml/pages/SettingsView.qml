@@ -49,6 +49,7 @@ Item {
                             Layout.preferredWidth: 220
                             model: form.scheduleLabels
                             currentIndex: form.scheduleIndex
+                            note: form.scheduleStatusText
                             Accessible.name: qsTranslate("Corvalen", "Automatic scan")
                             onActivated: (index) => form.scheduleIndex = index
                         }
@@ -72,6 +73,8 @@ Item {
                         objectName: "autopilotToggle"
                         Layout.fillWidth: true
                         text: qsTranslate("Corvalen", "Clean up automatically after scheduled scans")
+                        // The warning below, read with the switch it is about.
+                        Accessible.description: form.showsScheduleWarning ? autopilotWarning.text : ""
                         checked: form.autopilotEnabled
                         onToggled: form.autopilotEnabled = checked
                     }
@@ -101,6 +104,7 @@ Item {
                         }
                     }
                     SettingsStatus {
+                        id: autopilotWarning
                         objectName: "autopilotWarning"
                         visible: form.showsScheduleWarning
                         symbol: "exclamationmark.triangle"
@@ -162,10 +166,12 @@ Item {
                         objectName: "notificationsToggle"
                         Layout.fillWidth: true
                         text: qsTranslate("Corvalen", "Notify me when something needs attention")
+                        Accessible.description: form.notificationServiceMissing ? notificationService.text : ""
                         checked: form.notificationsEnabled
                         onToggled: form.notificationsEnabled = checked
                     }
                     SettingsStatus {
+                        id: notificationService
                         objectName: "notificationService"
                         visible: form.notificationServiceMissing
                         symbol: "bell.slash"

@@ -50,6 +50,7 @@ Item {
     readonly property alias whatsNew: whatsNew
     readonly property alias checkForUpdates: checkForUpdates
     readonly property alias about: about
+    readonly property alias goToNotification: goToNotification
     readonly property alias mainRoutes: mainRoutes
     readonly property alias toolRoutes: toolRoutes
 
@@ -202,6 +203,16 @@ Item {
         objectName: "command.about"
         text: Shell.title("about")
         onTriggered: commands.window.showAbout()
+    }
+
+    // F6: the toast's Undo, Open Trash and Dismiss take the keyboard while it shows (and it stays meanwhile).
+    Action {
+        id: goToNotification
+        objectName: "command.goToNotification"
+        text: Shell.title("goToNotification")
+        shortcut: Shell.shortcut("goToNotification")
+        enabled: !commands.splashUp && commands.window.toastShown === true
+        onTriggered: commands.window.focusToast()
     }
 
     // Ctrl+F: the search field of the page shown, where it has one. No menu item of its own: it belongs

@@ -89,8 +89,16 @@ MenuBar {
         Instantiator {
             model: bar.commands.toolRoutes.count
             delegate: CommandMenuItem { action: bar.commands.toolRoutes.objectAt(index) }
-            onObjectAdded: (index, item) => viewMenu.addItem(item)
+            // In order, before the toast's item.
+            onObjectAdded: (index, item) => viewMenu.insertItem(viewMenu.indexOf(noticeDivider), item)
             onObjectRemoved: (index, item) => viewMenu.removeItem(item)
+        }
+        MenuSeparator { id: noticeDivider }
+        CommandMenuItem { action: bar.commands.goToNotification }
+        function indexOf(item) {
+            for (let i = 0; i < count; ++i)
+                if (itemAt(i) === item) return i
+            return count
         }
     }
     ThemedMenu {

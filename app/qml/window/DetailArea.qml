@@ -33,6 +33,12 @@ Item {
         heading: toolbar.heading
     }
 
+    // The toast's controls take the keyboard from where it is (F6); false when no toast shows.
+    readonly property bool toastShown: toast.shown
+    function focusToast() {
+        return toast.takeFocus(detail.Window.window ? detail.Window.window.activeFocusItem : null)
+    }
+
     // Gives the page's search field the focus, its text selected; false when the page shows none.
     function focusSearch() {
         const field = Shell.searchFieldIn(page.item)
@@ -119,6 +125,10 @@ Item {
         onCloseNotice: App.notice = null
         onUndo: (batch) => App.trash.undo(batch)
         onOpenTrash: Shell.openTrashFolder()
+        // Told once the lists made from the Trash's journal are made anew, and the focus put back.
+        holdSpeech: App.trash.refreshing
+        // The control F6 came from went with what the toast did (an Undo): into the page.
+        onFocusLost: keeper.enter()
         Connections {
             target: App
             function onAnnounced(text) { toast.announce(text) }

@@ -31,6 +31,11 @@ SplitView {
     function focusSearch() {
         return detail.focusSearch()
     }
+    // The toast's controls take the keyboard (F6), while it shows.
+    readonly property bool toastShown: detail.toastShown
+    function focusToast() {
+        return detail.focusToast()
+    }
 
     // A change of page takes the focus into the page, so that a screen reader says where the user is
     // (Ctrl+1 … 5, the View menu, a link). Not a change made in the sidebar (a row pressed, the arrow keys):

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Corvalen
 
 // The Settings window, made on demand. Until the launch splash is done it says that Corvalen is starting,
-// and turns into the form by itself when the splash finishes. Escape and Ctrl+W close it, Ctrl+Q quits.
+// and turns into the form by itself when the splash finishes, the focus on its first control. Escape and
+// Ctrl+W close it, Ctrl+Q quits.
 ApplicationWindow {
     id: settings
 
@@ -37,6 +38,29 @@ ApplicationWindow {
         id: page
         anchors.fill: parent
         sourceComponent: settings.ready ? form : starting
+        // The form opens with the focus on its first control: a screen reader reads it as the window opens,
+        // and Tab goes on from there.
+        onLoaded: Qt.callLater(settings.enterForm) // qmllint disable
+    }
+    function enterForm() {
+        const form = page.item
+        const inForm = (item) => {
+            for (let at = item; at; at = at.parent)
+                if (at === form) return true
+            return false
+        }
+        const first = form ? form.nextItemInFocusChain(true) : null
+        if (!first || !inForm(first) || inForm(settings.activeFocusItem)) return
+        first.forceActiveFocus(Qt.TabFocusReason)
+        settings.entered = first
+    }
+    // The control the form opened on shows its focus ring once the window is active (taking the keyboard,
+    // the window gives its control the focus anew, as for a click).
+    property Item entered: null
+    onActiveChanged: {
+        if (active && entered && entered.activeFocus && entered.focusReason !== undefined) // qmllint disable
+            entered.focusReason = Qt.TabFocusReason // qmllint disable
+        if (!active) entered = null
     }
     Component {
         id: form

@@ -20,6 +20,10 @@ inside (its default button), keeps Tab inside, and gives the focus back as Escap
 accessibility_bus.py --first-scan: over a home without a report, the welcome has the focus on its Scan button;
 Space starts the scan, whose start and end are each announced once, and the focus then lands on the page's
 heading.
+accessibility_bus.py --settings, --help-topics, --menus, --toast, --late-reader, --late-scan, --disk-map,
+--sheet-twice: what the keys reach in Settings, Help's topics, menus, the toast, the Disk Map and the
+uninstall sheet is told, and results are told after the focus moves that follow them, their words kept for a
+reader that gets to them late (each scenario's own description says what).
 Before it acts, the driver waits until the application tells it focus events: an application learns of a
 listener a while after it registered, later on a loaded machine.
 Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
@@ -1265,6 +1269,428 @@ def first_scan():
     if len(heard) != 2 or heard[0] != "Scan started." or not heard[1].startswith("Scan complete"):
         raise Failure("the scan told as %r, not its start and its end once each" % heard)
     return 0
+
+
+# --- Choices, topics, menus, the toast, the Disk Map: what the keys reach is told ---------------------------
+
+# Focus events and notifications shown, in the order told: ("focus", source, lineage) or ("shown", source).
+ORDER = []
+
+
+def hear_in_order(event):
+    if event.detail1 != 1:
+        return
+    if event.type.startswith("object:state-changed:focused"):
+        ORDER.append(("focus", event.source, lineage(event.source)))
+    elif role(event.source) == "notification":
+        ORDER.append(("shown", event.source))
+
+
+def listen_in_order():
+    pyatspi.Registry.registerEventListener(hear_in_order, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(hear_in_order, "object:state-changed:showing")
+
+
+LISTENING = []
+
+
+def keyboard_ready(app):
+    """The main window has the keyboard and the application tells focus events."""
+    if not LISTENING:
+        listen()
+        LISTENING.append(True)
+    sidebar = Sidebar(app)
+    take_keyboard(app)
+    hearing([lambda: sidebar.row(sidebar.selected()),
+             lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Scan")])
+    return sidebar
+
+
+def told_after(what, key, match, modifiers=None):
+    """Presses `key` (a keysym, with `modifiers`) and waits for a focus event whose lineage `match` accepts:
+    (source, lineage)."""
+    del TOLD[:]
+    press_key(key, **(modifiers or {}))
+    try:
+        return told_where(what, match)
+    except Failure as failure:
+        app = application()
+        node = settled_focus(app) if app else None
+        raise Failure("%s; the focus on %r" % (failure, node and lineage(node)[:3]))
+
+
+def settings_choices(arguments):
+    """Settings opens with the focus on its first control, the schedule's list, whose state shown beside it
+    (arguments[0]) is its description; each option of its open list and of the language's is told as a
+    focus as the arrows reach it, and the box again as the list closes; a stepper's value, changed with
+    Space, is told as the description of the button pressed."""
+    warning = arguments[0]
+    app = wait_for("the application on the bus", application)
+    keyboard_ready(app)
+
+    def in_settings(told):
+        return ("frame", "Settings") in told
+
+    source, told = told_after("the focus told in Settings as it opens", ord(","), in_settings,
+                              {"control": True})
+    if told[0] != ("combo box", "Automatic scan"):
+        raise Failure("Settings opened with the focus told on %r, not on its first control" % (told[:2],))
+    if warning not in description(source):
+        raise Failure("the schedule's state %r is not read with its list: %r" % (warning, description(source)))
+    print("Settings opens on %r, described %r" % (told[0], description(source)))
+
+    def options():
+        return [name(n) for n in walk(app) if role(n) == "list item" and in_settings(lineage(n))]
+
+    def walk_list(box_name, downs):
+        """Space opens the box's list, told on its option chosen; each Down on the next; Escape back on the
+        box."""
+        box = wait_for(box_name, lambda: find(app, lambda n: role(n) == "combo box" and name(n) == box_name))
+        focus_on(box, box_name)
+        chosen = description(box).split(". ")[0]
+        source, told = told_after("an option told as %s's list opens" % box_name, 0x20,
+                                  lambda told: told[0][0] == "list item")
+        shown = wait_for("the options", options)
+        if told[0][1] != chosen:
+            raise Failure("%s's list opened on %r, not on the choice %r" % (box_name, told[0][1], chosen))
+        heard = [told[0][1]]
+        for step in range(downs):
+            expected = shown[shown.index(heard[-1]) + 1]
+            source, told = told_after("the option after %r told" % heard[-1], 0xFF54,
+                                      lambda told: told[0] == ("list item", expected))
+            heard.append(told[0][1])
+        told_after("%s told again as its list closes" % box_name, 0xFF1B,
+                   lambda told: told[0] == ("combo box", box_name))
+        print("%s: the options told %r, then the box" % (box_name, heard))
+
+    walk_list("Automatic scan", 1)
+    walk_list("Language", 2)
+
+    # A stepper: each button reads the value, and a new value is announced as a press changes it.
+    button = "Raise Safe cleanup reaches"
+    # Below the window's fold until it has the focus.
+    raise_ = wait_for(button, lambda: next((n for n in walk(app, hidden=True) if role(n) == "push button" and
+                                            name(n) == button), None))
+    focus_on(raise_, button)
+
+    def value():
+        shown = next((n for n in walk(app, hidden=True) if role(n) == "label" and
+                      name(n).startswith("Safe cleanup reaches: ")), None)
+        return name(shown)[len("Safe cleanup reaches: "):] if shown else None
+
+    before = value()
+    if description(raise_) != "Safe cleanup reaches: " + before:
+        raise Failure("%r reads %r, not the value %r" % (button, description(raise_), before))
+    del ANNOUNCED[:]
+    press_key(0x20)
+    wait_for("the new value shown", lambda: value() not in (None, before))
+    try:
+        wait_for("the new value told", lambda: ("Safe cleanup reaches: " + value(), "") in ANNOUNCED)
+    except Failure as failure:
+        raise Failure("%s: %r now, told %r (before %r)" % (failure, value(), ANNOUNCED, before))
+    print("Space on %r: the value %r told (before %r)" % (button, value(), before))
+    press_key(0xFF1B)  # Escape
+    wait_for("Settings closed", lambda: not find(app, lambda n: role(n) == "frame" and name(n) == "Settings"))
+    return 0
+
+
+def help_topics(arguments):
+    """Tab from Help's search onto its topics is told on the topic shown; Down and Up each tell the topic
+    they reach, whose article then reads that title as its heading and its text."""
+    app = wait_for("the application on the bus", application)
+    sidebar = keyboard_ready(app)
+    press_key(0xFFBE)  # F1: Help, the focus in its search
+    wait_for("Help", lambda: sidebar.selected() == "Help")
+    wait_for("the focus in Help's search", lambda: focused(find(
+        app, lambda n: role(n) == "text" and name(n) == "Search help")))
+
+    def topic(told):
+        return told[0][0] == "list item" and ("list", "Help topics") in told
+
+    source, told = told_after("a topic told after Tab", 0xFF09, topic)
+    heard = [told[0][1]]
+    for key, label in ((0xFF54, "Down"), (0xFF54, "Down"), (0xFF52, "Up")):
+        source, told = told_after("the topic told after %s from %r" % (label, heard[-1]), key,
+                                  lambda told: topic(told) and told[0][1] != heard[-1])
+        title = told[0][1]
+        heard.append(title)
+
+        def article():
+            read = texts(app)
+            at = next((i for i, t in enumerate(read) if t == ("heading", title)), None)
+            return at is not None and any(len(n) > 40 for r, n in read[at + 1:])
+
+        try:
+            wait_for("the article of %r read" % title, article, timeout=20.0)
+        except Failure:
+            raise Failure("the article of %r does not read: %r" % (title, texts(app)[:12]))
+    if heard[3] != heard[1]:
+        raise Failure("Up after two Downs reached %r, not %r" % (heard[3], heard[1]))
+    print("Help's topics told:", heard)
+    return 0
+
+
+def popup_menus(arguments):
+    """A menu opened from the keyboard is told with its first item: the File menu (F10) and a Large Files
+    row's menu (the Menu key); Down goes on to the next item."""
+    app = wait_for("the application on the bus", application)
+    sidebar = keyboard_ready(app)
+
+    def item_in(menu):
+        return lambda told: told[0][0] == "menu item" and (not menu or ("popup menu", menu) in told)
+
+    # (Alt+V is left out: the keys this client makes come with the modifiers let go of and taken again
+    # around the letter, which toggles the menu bar.)
+    source, told = told_after("the File menu's first item told", 0xFFC7, item_in("File"))
+    first = told[0][1]
+    source, told = told_after("the next item told", 0xFF54, lambda told: item_in("File")(told) and
+                              told[0][1] != first)
+    print("File menu: told %r, then %r" % (first, told[0][1]))
+    press_key(0xFF1B)
+    wait_for("the menu closed", lambda: not find(app, lambda n: role(n) == "popup menu"))
+    press_key(0xFF1B)
+
+    press_key(ord("4"), control=True)
+    wait_for("Large Files", lambda: sidebar.selected() == "Large Files")
+    table = wait_for("Large Files' table", lambda: find(app, lambda n: role(n) == "list" and name(n) == "Large files"))
+    wait_for("the table's focus", lambda: focused(table) or any(
+        focused(n) for n in children(table)))
+    press_key(0xFF54)  # Down: the first row current
+    source, told = told_after("the row menu's first item told", 0xFF67, item_in(None))
+    print("Large Files' row menu: told %r in %r" % (told[0][1], told[1:3]))
+    press_key(0xFF1B)
+    return 0
+
+
+def toast_keys(arguments):
+    """After a move from Cleanup, F6 puts the focus on the toast's first button, Tab goes through its
+    buttons, Escape gives the focus back where it was; Dismiss with Space takes the toast away and the
+    focus back too."""
+    npm = arguments[0]
+    app = wait_for("the application on the bus", application)
+    keyboard_ready(app)
+    moved, before = move_npm_cache(app, npm)
+    wait_for("the toast", lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Open Trash"))
+    node = settled_focus(app)
+    back = (role(node), name(node))
+
+    def in_toast(label):
+        return lambda told: told[0] == ("push button", label)
+
+    told_after("the focus told on the toast's Open Trash after F6", 0xFFC3, in_toast("Open Trash"))
+    for label in ("Undo", "Dismiss"):
+        told_after("the focus told on the toast's %s after Tab" % label, 0xFF09, in_toast(label))
+    told_after("the focus told back on %r after Escape" % (back,), 0xFF1B, lambda told: told[0] == back)
+    told_after("the focus told on the toast again after F6", 0xFFC3, in_toast("Open Trash"))
+    told_after("the focus on Dismiss", 0xFF09, in_toast("Undo"))
+    told_after("the focus on Dismiss", 0xFF09, in_toast("Dismiss"))
+    told_after("the focus told back on %r after Dismiss" % (back,), 0x20, lambda told: told[0] == back)
+    wait_for("the toast gone", lambda: not find(
+        app, lambda n: role(n) == "push button" and name(n) == "Open Trash"))
+    print("F6, Tab, Escape and Dismiss in the toast; the focus back on", back)
+    return 0
+
+
+def move_npm_cache(app, npm):
+    """On Cleanup, the npm cache ticked with Space and moved from the bar, confirmed: its tick's name, and
+    the number of events told before the move."""
+    open_page(app, "Cleanup")
+    tick = wait_for("the npm cache's tick", lambda: find(app, lambda n: name(n) == "Select npm cache"))
+    focus_on(tick, "the npm cache's tick")
+    press_key(0x20)
+    wait_for("the tick checked", lambda: states(find(app, lambda n: name(n) == "Select npm cache")).contains(
+        pyatspi.STATE_CHECKED))
+    move = wait_for("Move 1 to Trash", lambda: find(
+        app, lambda n: role(n) == "push button" and name(n) == "Move 1 to Trash"))
+    focus_on(move, "Move 1 to Trash")
+    press_key(0x20)
+    dialog = wait_for("the confirmation", lambda: find(app, lambda n: role(n) == "dialog" and name(n)))
+    accept = wait_for("its Move to Trash", lambda: find(
+        dialog, lambda n: role(n) == "push button" and name(n) == "Move to Trash"))
+    before = len(ORDER)
+    focus_on(accept, "Move to Trash")
+    press_key(0xFF0D)  # Return
+    wait_for("the npm cache in the Trash", lambda: not os.path.exists(npm))
+    return "Select npm cache", before
+
+
+def journal_read(app):
+    """Recently moved's list shows what the journal holds after the last move or Undo (its rows' Undo)."""
+    def undos():
+        return len([n for n in walk(app) if role(n) == "push button" and name(n) == "Undo"])
+    return undos
+
+
+def heard_last(what, start, since):
+    """The notification whose words start with `start`, told after every focus event told since `since`
+    (in ORDER), once the application has settled: a reader that runs behind drops a notification queued
+    before a change of focus in a flood of events, and speaks the focus over it."""
+    shown = [i for i, e in enumerate(ORDER) if i >= since and e[0] == "shown" and name(e[1]).startswith(start)]
+    focus = [i for i, e in enumerate(ORDER) if i >= since and e[0] == "focus"]
+    if not shown:
+        raise Failure("%s: %r never told; told %r" % (what, start, [(e[0], name(e[1])) for e in ORDER[since:]]))
+    if focus and focus[-1] > shown[-1]:
+        raise Failure("%s: %r told before the focus moved on: %r" % (what, start, [
+            (e[0], name(e[1])) for e in ORDER[since:]]))
+    return ORDER[shown[-1]][1]
+
+
+def late_reader(arguments):
+    """As a reader that runs behind: each result is told after the focus moves that follow it (the first
+    scan's end after the Overview's heading; a move's outcome and an Undo's words after the list made anew
+    has the focus back), and its words are still in its name when read later, also after a page change."""
+    npm = arguments[0]
+    app = wait_for("the application on the bus", application)
+    sidebar = Sidebar(app)
+    listen_in_order()
+    keyboard_ready(app)
+    moved, before = move_npm_cache(app, npm)
+    undos = journal_read(app)
+    wait_for("the move in Recently moved", lambda: undos() > 0)
+    settled_focus(app)
+    outcome = heard_last("the move", "Moved 1 item", before)
+    print("the move told after the focus settled:", repr(name(outcome)))
+    before = len(ORDER)
+    press_key(ord("z"), control=True)
+    wait_for("the npm cache back", lambda: os.path.exists(npm))
+    wait_for("the Undo in Recently moved", lambda: undos() == 0)
+    settled_focus(app)
+    # The list is made anew once more as the journal read after the Undo shows; told after that.
+    wait_for("the Undo told", lambda: any(e[0] == "shown" and name(e[1]).startswith("Put back") for e in
+                                          ORDER[before:]))
+    settled_focus(app)
+    put_back = heard_last("the Undo", "Put back", before)
+    words = name(put_back)
+    press_key(ord("5"), control=True)
+    wait_for("History", lambda: sidebar.selected() == "History")
+    settled_focus(app)
+    for source, start in ((outcome, "Moved 1 item"), (put_back, "Put back")):
+        if not name(source).startswith(start):
+            raise Failure("read later, %r reads %r" % (start, name(source)))
+    print("the Undo told after the focus settled, and read later as", repr(words))
+    return 0
+
+
+def late_scan(arguments):
+    """As a reader that runs behind, over a home without a report: the first scan's start and end are each
+    told after the focus moves that follow them (the end after the Overview's heading), and read later, once
+    the window has settled and after a change of page, they still read their words."""
+    # Listening before the welcome shows: its Scan button takes the focus as it does, which tells that the
+    # application tells focus events.
+    listen_in_order()
+    listen()
+    LISTENING.append(True)
+    app = wait_for("the application on the bus", application)
+    sidebar = Sidebar(app)
+
+    def scan_button():
+        return find(app, lambda n: role(n) == "push button" and name(n).startswith("Scan my"))
+
+    wait_for("the welcome's Scan button", scan_button)
+    wait_for("the focus on the welcome's Scan button", lambda: focused(scan_button()))
+    take_keyboard(app)
+    hearing([lambda: sidebar.row(sidebar.selected()), scan_button])
+    focus_on(scan_button(), "Scan my computer")
+    before = len(ORDER)
+    press_key(0x20)
+    wait_for("the Overview's heading", lambda: any(
+        e[0] == "focus" and e[2][0] == ("heading", "Overview") for e in ORDER[before:]))
+    wait_for("the scan's end told", lambda: any(
+        e[0] == "shown" and name(e[1]).startswith("Scan complete") for e in ORDER[before:]))
+    settled_focus(app)
+    end = heard_last("the first scan", "Scan complete", before)
+    start = next(e[1] for e in ORDER[before:] if e[0] == "shown")
+    press_key(ord("2"), control=True)
+    wait_for("Cleanup", lambda: sidebar.selected() == "Cleanup")
+    settled_focus(app)
+    read = [name(start), name(end)]
+    if read[0] != "Scan started." or not read[1].startswith("Scan complete"):
+        raise Failure("read later, the scan's start and end read %r" % read)
+    print("the scan told after the heading, and read later as", read)
+    return 0
+
+
+def disk_map_keys(arguments):
+    """On the Disk Map the list of the folder's contents tells its current row as the focus, also in the
+    folder opened with Return and as Down moves on; Tab goes along the path's chips in the path's order."""
+    app = wait_for("the application on the bus", application)
+    sidebar = keyboard_ready(app)
+    press_key(ord("3"), control=True)
+    wait_for("the Disk Map", lambda: sidebar.selected() == "Disk Map")
+
+    def row(told):
+        return told[0][0] == "list item" and ("list", "Contents") in told
+
+    contents = wait_for("the Contents list", lambda: find(app, lambda n: role(n) == "list" and name(n) == "Contents"))
+    del TOLD[:]
+    contents.queryComponent().grabFocus()
+    source, told = told_where("a row of Contents told", row)
+    path = []
+
+    def rows():
+        return [name(n) for n in children(contents) if role(n) == "list item"]
+
+    # Return into the folder on the current row until one holds a few rows: each folder entered tells the
+    # row the keyboard is on.
+    while len([r for r in rows() if r]) < 4:
+        current = told[0][1]
+        if len(path) > 12:
+            raise Failure("no folder of a few rows on the Disk Map: %r" % path)
+        source, told = told_after("a row of the folder opened from %r" % current, 0xFF0D,
+                                  lambda told: row(told) and told[0][1] != current)
+        path.append(current.split(",")[0])
+    heard = [told[0][1]]
+    for step in range(3):
+        source, told = told_after("the row after %r told" % heard[-1], 0xFF54,
+                                  lambda told: row(told) and told[0][1] not in heard)
+        heard.append(told[0][1])
+    print("into %r: the rows told %r" % (path, heard))
+
+    # Tab from Up along the chips: the path in order.
+    up = wait_for("Up one level", lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Up one level"))
+    focus_on(up, "Up one level")
+    chips = []
+    for step in range(len(path) + 1):
+        source, told = told_after("the next chip", 0xFF09, lambda told: told[0][0] == "push button")
+        chips.append(told[0][1])
+    if chips[1:] != path:
+        raise Failure("Tab along the path told %r, the path is %r" % (chips, path))
+    print("Tab along the path:", chips)
+    return 0
+
+
+def sheet_twice(arguments):
+    """The uninstall sheet opened twice from the keyboard takes the focus onto the same button each time."""
+    app = wait_for("the application on the bus", application)
+    keyboard_ready(app)
+    open_page(app, "Apps")
+
+    def app_row():
+        return find(app, lambda n: role(n) == "push button" and name(n).startswith("Tessel"))
+
+    first = []
+    for turn in range(2):
+        focus_on(wait_for("Tessel's row", app_row), "Tessel's row")
+        source, told = told_after("the focus told inside the sheet", 0xFF0D,
+                                  lambda told: any(r == "dialog" and n.startswith("Remove Tessel") for r, n in told))
+        first.append(told[0])
+        told_after("the focus told back on the row", 0xFF1B, lambda told: told[0][1].startswith("Tessel"))
+    if first[0] != first[1] or first[0] != ("push button", "Move to Trash"):
+        raise Failure("the sheet took the focus onto %r, then %r" % (first[0], first[1]))
+    print("the sheet opened twice on", first[0])
+    return 0
+
+
+SCENARIOS.update({
+    "--settings": settings_choices,
+    "--help-topics": help_topics,
+    "--menus": popup_menus,
+    "--toast": toast_keys,
+    "--late-reader": late_reader,
+    "--late-scan": late_scan,
+    "--disk-map": disk_map_keys,
+    "--sheet-twice": sheet_twice,
+})
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 // then on the Overview.
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest/QtTest>
@@ -216,7 +217,91 @@ class AccessibilityBusWindowTest : public QObject {
     }
 };
 
+// Settings, Help, menus, the toast, the Disk Map and the uninstall sheet from the keyboard: every choice,
+// topic, menu item and row the keys reach is told, and the results a reader that runs behind gets to late.
+class AccessibilityBusKeysWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Settings opens on its first control, the schedule's list, read with the state shown beside it (no
+    // systemd user session here); each option of an open list is told as the arrows reach it, and a
+    // stepper's new value as it changes.
+    void aScreenReaderHearsEveryChoiceInSettings() {
+        PageFixture f;
+        Preferences().setSchedule(Preferences::Schedule::daily);
+        flushSettings();
+        // A systemctl that finds no user manager.
+        const QString bin = QString::fromStdString(f.tmp / "bin");
+        QVERIFY(QDir().mkpath(bin));
+        writeFile(f.tmp / "bin/systemctl", "#!/bin/sh\necho offline\nexit 1\n");
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/systemctl"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment path;
+        path.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+        drive(f,
+              {QStringLiteral("--settings"), QStringLiteral("Scheduled scans need a systemd user session")},
+              path);
+    }
+
+    // Tab onto Help's topics tells the topic shown; Down and Up tell each topic reached, whose article reads.
+    void aScreenReaderHearsHelpsTopics() {
+        PageFixture f;
+        drive(f, {QStringLiteral("--help-topics")});
+    }
+
+    // The File menu and a Large Files row's menu open with their first item told.
+    void aMenuOpensWithItsFirstItemTold() {
+        PageFixture f;
+        drive(f, {QStringLiteral("--menus")});
+    }
+
+    // F6 reaches the toast's buttons after a move, Escape and Dismiss give the focus back.
+    void theToastIsReachedFromTheKeyboard() {
+        PageFixture f;
+        drive(f, {QStringLiteral("--toast"), f.qpath(PageFixture::kNpmCache)});
+        if (QTest::currentTestFailed()) return;
+        // Dismissed, not undone.
+        QVERIFY(!QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
+    }
+
+    // A result is told after the focus moves that follow it, and still reads its words when read late.
+    void aReaderThatRunsBehindHearsEachResult_data() {
+        QTest::addColumn<bool>("scan");
+        QTest::newRow("a move and its Undo") << false;
+        QTest::newRow("the first scan") << true;
+    }
+    void aReaderThatRunsBehindHearsEachResult() {
+        QFETCH(bool, scan);
+        PageFixture::Options options;
+        options.data = !scan;
+        PageFixture f(options);
+        QProcessEnvironment environment;
+        if (!scan) {
+            drive(f, {QStringLiteral("--late-reader"), f.qpath(PageFixture::kNpmCache)});
+            return;
+        }
+        environment.insert(QStringLiteral("CORVALEN_TEST_SCAN_ROOT"), QString::fromStdString(f.home));
+        drive(f, {QStringLiteral("--late-scan")}, environment);
+    }
+
+    // The Disk Map's list tells its current row, also after Return into a folder and as Down moves on; Tab
+    // goes along the path in its order.
+    void theDiskMapsRowsAndPathAreTold() {
+        PageFixture f;
+        drive(f, {QStringLiteral("--disk-map")});
+    }
+
+    // The uninstall sheet takes the focus onto Move to Trash each time it opens.
+    void theUninstallSheetStartsOnTheSameButton() {
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) { apps_home::addTessel(f.home); };
+        PageFixture f(options);
+        drive(f, {QStringLiteral("--sheet-twice")});
+    }
+};
+
 CORVALEN_APP_TEST(AccessibilityBusWindowTest)
+CORVALEN_APP_TEST(AccessibilityBusKeysWindowTest)
 }  // namespace accessibility_bus_window_test
 
 #include "accessibility_bus_window_test.moc"

@@ -357,7 +357,10 @@ QStringList figuresWithoutMeaning(QQuickWindow* window, QQuickItem* root, bool f
 // what holds it); `outOfSight` gains those that are not in sight once there.
 QStringList tabStops(QQuickWindow* window, QStringList* outOfSight) {
     QStringList stops;
-    QList<QQuickItem*> visited{window->activeFocusItem()};
+    QQuickItem* start = window->activeFocusItem();
+    QList<QQuickItem*> visited{start};
+    // A window that opens with the focus on a control starts its chain there.
+    if (start && start->activeFocusOnTab() && start != window->contentItem()) stops << placeOf(start);
     for (int i = 0; i < 300; ++i) {
         if (QGuiApplication::focusWindow() != window) {
             window->requestActivate();
@@ -754,7 +757,7 @@ class AccessibilityWindowTest : public QObject {
                                     << QStringList{"refresh", "actionButton"} << none;
         QTest::newRow("agents") << "agents" << none << QStringList{"copySetup", "prompts"} << none;
         QTest::newRow("help") << "help" << QStringList{"search:trash"}
-                              << QStringList{"helpSearch", "helpTopics", "developerDetails"}
+                              << QStringList{"helpSearch", "topic.*", "developerDetails"}
                               << QStringList{"@developerDetails"};
         QTest::newRow("whatsNew") << "whatsNew" << none << QStringList{"toolbarScan"} << none;
         QTest::newRow("profile") << "profile" << none

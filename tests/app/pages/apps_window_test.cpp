@@ -15,6 +15,7 @@
 #include "apps_home.h"
 #include "pages/apps_page.h"
 #include "support/app_test.h"
+#include "support/fakes.h"
 #include "support/page_fixture.h"
 #include "tool_page_keys.h"
 
@@ -41,18 +42,72 @@ QQuickItem* madeRow(QQuickItem* list, int row) {
     return item;
 }
 
+// A home with Tessel's AppImage and what it left behind.
+PageFixture::Options tesselHome() {
+    PageFixture::Options options;
+    options.home = [](PageFixture& f) { addTessel(f.home); };
+    return options;
+}
+
+// The Apps page shown over `f`, the system's own apps left out; null when it did not show.
+AppsPage* shownApps(PageFixture& f) {
+    readHomeOnly(f.toolsSeams, f.tmp / "system");
+    if (!f.open() || !f.showPage(QStringLiteral("apps"))) return nullptr;
+    return f.find<AppsPage>(QStringLiteral("appsPage"));
+}
+
 class AppsWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The sheet takes the keyboard onto Move to Trash each time it opens, whether the search for what the app
+    // left behind has returned by then or returns later (Move to Trash is disabled until it has): the same
+    // control every time, told to a screen reader as the sheet opens.
+    void theSheetOpensOnMoveToTrashEveryTime() {
+        PageFixture f(tesselHome());
+        AppsPage* page = shownApps(f);
+        QVERIFY(page);
+        const std::string app = f.path(kTessel);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = f.visibleItem(QStringLiteral("app:") + QString::fromStdString(app))));
+        QObject* dialog = f.find<QObject>(QStringLiteral("uninstallSheet"));
+        QVERIFY(dialog);
+        const auto focused = [&] {
+            QQuickItem* item = f.window->activeFocusItem();
+            return item ? item->objectName() : QString();
+        };
+        for (const bool late : {false, true, false, true}) {
+            auto gate = std::make_shared<Gate>();
+            UninstallSheet::Seams seams;
+            seams.isRunning = [](const InstalledApp&) { return false; };
+            seams.quit = [](const InstalledApp&) {};
+            seams.leftovers = [gate, late](const InstalledApp&, const std::string&,
+                                           const std::vector<InstalledApp>&) {
+                if (late) gate->wait();
+                return std::vector<AppLeftover>{};
+            };
+            page->setSheetSeams(seams);
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            QVERIFY(f.click(row));
+            QTRY_VERIFY(page->sheet());
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            if (late) {
+                QTRY_COMPARE(gate->waiting(), 1);
+                QVERIFY(PageFixture::waitForFrame(f.window));
+                QVERIFY2(page->sheet()->searching(), "the search returned before the test let it");
+                gate->open();
+            }
+            QTRY_VERIFY(!page->sheet()->searching());
+            QTRY_COMPARE(focused(), QStringLiteral("moveApp"));
+            f.key(Qt::Key_Escape);
+            QTRY_VERIFY(!page->sheet());
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+        }
+    }
+
     void uninstallAnAppImageAndUndo() {
-        PageFixture::Options options;
-        options.home = [](PageFixture& f) { addTessel(f.home); };
-        PageFixture f(options);
-        readHomeOnly(f.toolsSeams, f.tmp / "system");
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("apps")));
-        auto* page = f.find<AppsPage>(QStringLiteral("appsPage"));
+        PageFixture f(tesselHome());
+        AppsPage* page = shownApps(f);
         QVERIFY(page);
         // The test's own processes are never looked into or asked to quit.
         UninstallSheet::Seams seams;

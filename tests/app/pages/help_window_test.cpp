@@ -17,21 +17,54 @@ void clickItem(PageFixture& f, QQuickItem* item) {
     QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
+// The window over `f` on the Overview, then F1: Help at its first topic, the manual's cover.
+bool helpFromOverview(PageFixture& f) {
+    if (!f.open() || !QTest::qWaitFor([&] { return f.model->scanner()->hasReport(); }, kTryTimeout) ||
+        !f.showPage(QStringLiteral("overview")))
+        return false;
+    f.key(Qt::Key_F1);
+    return QTest::qWaitFor(
+        [&] {
+            return f.model->routeId() == QLatin1String("help") &&
+                   f.visibleItem(QStringLiteral("manualBanner"));
+        },
+        kTryTimeout);
+}
+
 class HelpWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Tab from the search onto the topics puts the keyboard on the row of the topic shown, which a screen
+    // reader reads (not on the list's frame of the row), also when it comes as Help opens, before the rows
+    // are made; Down goes on to the next topic's row.
+    void theKeyboardIsOnATopicsRow() {
+        PageFixture f;
+        QVERIFY(helpFromOverview(f));
+        QQuickItem* search = f.visibleItem(QStringLiteral("helpSearch"));
+        QVERIFY(search);
+        QTRY_VERIFY(search->hasActiveFocus());
+        const auto focusedTopic = [&]() -> QString {
+            QQuickItem* focused = f.window->activeFocusItem();
+            return focused && focused->objectName().startsWith(QLatin1String("topic."))
+                       ? focused->objectName().mid(6)
+                       : QStringLiteral("(%1)").arg(
+                             focused ? QString::fromLatin1(focused->metaObject()->className())
+                                     : QStringLiteral("nothing"));
+        };
+        f.key(Qt::Key_Tab);
+        QTRY_COMPARE(focusedTopic(), f.model->helpTopic());
+        const QString first = f.model->helpTopic();
+        f.key(Qt::Key_Down);
+        QTRY_VERIFY(f.model->helpTopic() != first);
+        QTRY_COMPARE(focusedTopic(), f.model->helpTopic());
+    }
+
     void findsMovesAndCopies() {
         PageFixture f;
-        QVERIFY(f.open());
-        QTRY_VERIFY(f.model->scanner()->hasReport());
-        QVERIFY(f.showPage(QStringLiteral("overview")));
-
         // F1 from another page: Help, at the topic last chosen.
-        f.key(Qt::Key_F1);
-        QTRY_COMPARE(f.model->routeId(), QStringLiteral("help"));
+        QVERIFY(helpFromOverview(f));
         QTRY_VERIFY(f.visibleItem(QStringLiteral("helpArticle")));
-        QTRY_VERIFY(f.visibleItem(QStringLiteral("manualBanner")));
 
         // Typing a word only one topic has narrows the sidebar to it and shows it.
         QQuickItem* search = f.visibleItem(QStringLiteral("helpSearch"));

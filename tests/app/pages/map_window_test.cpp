@@ -18,6 +18,7 @@ using namespace corvalen::testing;
 
 namespace map_window_test {
 
+using map_helpers::folder;
 using map_helpers::navigatorOf;
 using map_helpers::shownMap;
 
@@ -63,6 +64,8 @@ class MapWindowTest : public QObject {
         click(f, aboveCentre(rings, 0));
         QTRY_COMPARE(navigator->focus(), 0);
         navigator->zoom(third, false);
+        // The path's chips stand in their places once drawn.
+        QVERIFY(PageFixture::waitForFrame(f.window));
         QQuickItem* firstChip = f.visibleItem(QStringLiteral("mapChip.0"));
         QVERIFY(firstChip);
         click(f, firstChip->mapToScene(QPointF(firstChip->width() / 2, firstChip->height() / 2)).toPoint());
@@ -144,6 +147,41 @@ class MapWindowTest : public QObject {
         QQuickItem* title = nullptr;
         QTRY_VERIFY((title = f.visibleItem(QStringLiteral("mapTitle"))));
         QTRY_COMPARE(title->property("text").toString(), QStringLiteral(".cache"));
+    }
+
+    // A path longer than the header is wide: Tab from Up goes along its chips in the path's order, every one
+    // of them, the volume's first and the focused folder's last.
+    void tabFollowsThePathInOrder() {
+        PageFixture::Options options;
+        options.report = [](ScanReport& report) {
+            DiskNode deep("a file at the bottom", 1'048'576, 1, 0, DiskNode::Kind::file, {});
+            for (int level = 9; level >= 1; --level)
+                deep = folder("a rather long folder name, level " + std::to_string(level), {std::move(deep)});
+            report.tree.size += deep.size;
+            report.tree.children.push_back(std::move(deep));
+        };
+        PageFixture f(options);
+        MapNavigator* navigator = shownMap(f);
+        QVERIFY(navigator);
+        std::string path;
+        for (int level = 1; level <= 9; ++level)
+            path += "/a rather long folder name, level " + std::to_string(level);
+        const int32_t bottom = navigator->layout()->indexOf(path);
+        QVERIFY(bottom > 0);
+        navigator->zoom(bottom, false);
+        QQuickItem* up = nullptr;
+        QTRY_VERIFY((up = f.visibleItem(QStringLiteral("mapUp"))) && up->isEnabled());
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        up->forceActiveFocus(Qt::TabFocusReason);
+        QStringList reached;
+        for (int step = 0; step < 10; ++step) {
+            f.key(Qt::Key_Tab);
+            QQuickItem* focused = f.window->activeFocusItem();
+            reached << (focused ? focused->objectName() : QStringLiteral("nothing"));
+        }
+        QStringList path10;
+        for (int chip = 0; chip <= 9; ++chip) path10 << QStringLiteral("mapChip.%1").arg(chip);
+        QCOMPARE(reached, path10);
     }
 
     void aLongListMakesOnlyTheRowsInSight() {

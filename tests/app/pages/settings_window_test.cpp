@@ -7,6 +7,7 @@
 
 #include "actions/autopilot_settings.h"
 #include "fixtures/temp_dir.h"
+#include "notify/notification_settings.h"
 #include "platform/systemctl.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
@@ -195,6 +196,54 @@ class SettingsWindowTest : public QObject {
         QTRY_COMPARE(statusText(),
                      QStringLiteral("Scheduled — runs in the background, even when Corvalen is closed."));
         QVERIFY(systemd.enabled(QStringLiteral("com.morvex.Corvalen.daily.timer")));
+    }
+
+    // A stepper's button that a step takes to the end of its range turns disabled under the keyboard: the
+    // other button takes the focus, so Space goes on working and a screen reader hears where it is. Each
+    // button reads the value.
+    void aStepperAtTheEndOfItsRangeHandsOverTheKeyboard_data() {
+        QTest::addColumn<qint64>("gigabytes");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("raised to the top") << qint64(199) << "raise"
+                                           << "lower"
+                                           << "Safe cleanup reaches: 200 GB";
+        QTest::newRow("lowered to the bottom") << qint64(3) << "lower"
+                                               << "raise"
+                                               << "Safe cleanup reaches: 2 GB";
+    }
+    void aStepperAtTheEndOfItsRangeHandsOverTheKeyboard() {
+        QFETCH(qint64, gigabytes);
+        QFETCH(QString, pressed);
+        QFETCH(QString, other);
+        QFETCH(QString, value);
+        PageFixture f;
+        Preferences preferences;
+        NotificationSettings notes = preferences.notifications();
+        notes.reclaimableBytes = gigabytes * 1'000'000'000;
+        preferences.setNotifications(notes);
+        flushSettings();
+        QVERIFY(f.open());
+        QQuickWindow* settings = f.openSettings();
+        QVERIFY(settings);
+        settings->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(settings, kTryTimeout));
+        QQuickItem* stepper = itemIn(settings, QStringLiteral("reclaimableStepper"));
+        QVERIFY(stepper);
+        QQuickItem* button = itemBelow(stepper, pressed);
+        QQuickItem* then = itemBelow(stepper, other);
+        QVERIFY(button && then);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasActiveFocus());
+        QTest::keyClick(settings, Qt::Key_Space);
+        QTRY_VERIFY(!button->isEnabled());
+        QTRY_VERIFY2(then->hasActiveFocus(),
+                     qPrintable(settings->activeFocusItem() ? settings->activeFocusItem()->objectName()
+                                                            : QStringLiteral("nothing")));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(then);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Description), value);
     }
 
     void tabReachesEveryControlWithAName() {

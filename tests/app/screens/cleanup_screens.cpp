@@ -105,7 +105,26 @@ void keptEmpty(PageShot& shot) {
     shot.save(f, QStringLiteral("kept-empty"));
 }
 
+// A move done: the toast with its buttons, then with the keyboard in it (F6).
+void moved(PageShot& shot) {
+    PageFixture f;
+    if (!shot.open(f, QStringLiteral("cleanup"))) return;
+    CleanupPage* page = cleanupState(f);
+    if (!page) return shot.fail(QStringLiteral("the Cleanup page's state"));
+    page->toggle(f.qpath(PageFixture::kNpmCache));
+    f.model->trashSelection();
+    if (!shot.waitFor([&] { return f.model->trash()->hasLastOutcome(); },
+                      QStringLiteral("the move's outcome")))
+        return;
+    shot.settle(f, 600);
+    shot.save(f, QStringLiteral("moved"));
+    f.key(Qt::Key_F6);
+    shot.settle(f);
+    shot.save(f, QStringLiteral("moved-toast-focused"));
+}
+
 CORVALEN_PAGE_SCENE("cleanup", top)
+CORVALEN_PAGE_SCENE("cleanup-moved", moved)
 CORVALEN_PAGE_SCENE("cleanup-groups", report)
 CORVALEN_PAGE_SCENE("cleanup-selected", selected)
 CORVALEN_PAGE_SCENE("cleanup-kept", keptEmpty)

@@ -1,5 +1,6 @@
 // The Help page: the welcome topic with its hint, a topic with a table, a tip, commands and a developer
-// note shown, the developers' "dev-clutter" topic with the switch off, and a search without matches.
+// note shown, the developers' "dev-clutter" topic with the switch off, a search without matches, and the
+// topics walked from the keyboard.
 #include <QQuickItem>
 
 #include "app_model.h"
@@ -65,7 +66,26 @@ void noMatch(PageShot& shot) {
     shot.save(f, QStringLiteral("no-match"));
 }
 
+// From the keyboard: Tab from the search onto the topics, Down to the next; the keyboard's topic (with F6)
+// at the smallest size.
+void keys(PageShot& shot) {
+    PageFixture f;
+    if (!shot.open(f, QStringLiteral("help"))) return;
+    auto* field = f.find<QQuickItem>(QStringLiteral("helpSearch"));
+    if (!field) return shot.fail(QStringLiteral("no help search"));
+    field->forceActiveFocus(Qt::TabFocusReason);
+    f.key(Qt::Key_Tab);
+    f.key(Qt::Key_Down);
+    shot.settle(f, 500);
+    shot.save(f, QStringLiteral("topics-keys"));
+    f.window->resize(PageShot::kSmallestSize);
+    f.model->setHelpTopic(QStringLiteral("shortcuts"));
+    shot.settle(f, 500);
+    shot.save(f, QStringLiteral("topics-keys-small"));
+}
+
 CORVALEN_PAGE_SCENE("help-welcome", welcome)
+CORVALEN_PAGE_SCENE("help-keys", keys)
 CORVALEN_PAGE_SCENE("help-details", details)
 CORVALEN_PAGE_SCENE("help-developers", developers)
 CORVALEN_PAGE_SCENE("help-no-match", noMatch)

@@ -57,6 +57,24 @@ void zadiridur(PageShot& shot) {
     shot.save(settings, QStringLiteral("settings"), QStringLiteral("zadiridur-bottom"));
 }
 
+// Opened from the keyboard: the window active, the focus on its first control.
+void opened(PageShot& shot) {
+    PageFixture f;
+    QQuickWindow* settings = openSettings(shot, f);
+    if (!settings) return;
+    settings->requestActivate();
+    if (!shot.waitFor(
+            [&] {
+                QQuickItem* focused = settings->activeFocusItem();
+                return settings->isActive() && focused &&
+                       focused->objectName() == QLatin1String("schedulePicker");
+            },
+            QStringLiteral("the focus on the schedule")))
+        return;
+    PageFixture::waitForFrame(settings);
+    shot.save(settings, QStringLiteral("settings"), QStringLiteral("opened"));
+}
+
 void failedSchedule(PageShot& shot) {
     PageFixture f;
     f.changeServices = [](Services& services) { services.systemctl = std::make_shared<MissingSystemd>(); };
@@ -115,6 +133,7 @@ void scheduleFailedAfterReopening(PageShot& shot) {
 }
 
 CORVALEN_PAGE_SCENE("settings-zadiridur", zadiridur)
+CORVALEN_PAGE_SCENE("settings-opened", opened)
 CORVALEN_PAGE_SCENE("settings-schedule-reopened", scheduleFailedAfterReopening)
 CORVALEN_PAGE_SCENE("settings-schedule-failed", failedSchedule)
 }  // namespace settings_screens

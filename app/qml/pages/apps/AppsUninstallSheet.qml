@@ -289,11 +289,11 @@ Dialog {
     }
 
     // As it opens the focus goes onto the button Return presses (Move to Trash, or Quit while the app runs),
-    // else Cancel; it goes back to where it was when the sheet closes.
+    // every time: Move to Trash takes it once the search for leftovers has returned. It goes back to where it
+    // was when the sheet closes.
     DialogFocus {
         dialog: dialog
-        initial: moveButton.visible && moveButton.enabled ? moveButton
-                 : quitButton.visible ? quitButton : cancelButton
+        initial: quitButton.visible ? quitButton : moveButton
     }
 
     // Return moves (once the search has returned), Escape cancels; the confirmation has its own keys.

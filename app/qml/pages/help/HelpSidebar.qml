@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvalen
 
-// The topics by section under the search field. The row of the topic shown is selected; choosing a row
-// (click, or Up and Down in the list) shows its topic. A search that finds nothing says so.
+// The topics by section under the search field. The row of the topic shown is selected and holds the list's
+// focus; choosing a row (click, or Up and Down in the list) shows its topic. A search that finds nothing says
+// so.
 ColumnLayout {
     id: sidebar
 
@@ -50,7 +51,9 @@ ColumnLayout {
         objectName: "helpTopics"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        visible: count > 0
+        // Before its rows are made the list stays in Tab's path: the keyboard that reaches it that early
+        // goes onto the topic's row as the rows come.
+        visible: count > 0 || !sidebar.listed
         clip: true
         model: sidebar.listed ? sidebar.page.sidebar : null
         readonly property int topicRow: sidebar.page.sidebar.rowOf(sidebar.page.topicId)
@@ -70,11 +73,21 @@ ColumnLayout {
         Accessible.role: Accessible.List
         Accessible.name: qsTranslate("Corvalen", "Help topics")
 
+        // Taking the keyboard while the topic shown is not in the list (the manual's cover, a search that
+        // left it out), the list shows its first topic: the keyboard is always on a topic's row, told as it
+        // lands there.
+        onActiveFocusChanged: if (activeFocus) Qt.callLater(list.enterTopics) // qmllint disable
+        function enterTopics() {
+            if (list.activeFocus && list.count > 0 && sidebar.page.sidebar.rowOf(sidebar.page.topicId) < 0)
+                sidebar.page.choose(sidebar.page.sidebar.neighbour(sidebar.page.topicId, 1))
+        }
         Keys.onUpPressed: sidebar.page.choose(sidebar.page.sidebar.neighbour(sidebar.page.topicId, -1))
         Keys.onDownPressed: sidebar.page.choose(sidebar.page.sidebar.neighbour(sidebar.page.topicId, 1))
         onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
 
-        delegate: Item {
+        // The list gives the keyboard to its current row, the topic shown's: a scope, so that the row's
+        // frame a screen reader reads takes it.
+        delegate: FocusScope {
             id: row
             required property int index
             required property string kind
@@ -116,10 +129,12 @@ ColumnLayout {
                 radius: 6
                 color: row.selected ? Theme.alpha(Theme.accent, list.activeFocus ? 0.9 : 0.2)
                                     : hover.hovered ? Theme.alpha(Theme.secondary, 0.1) : "transparent"
+                focus: !row.header
                 Accessible.role: Accessible.ListItem
                 Accessible.name: row.title
                 Accessible.selected: row.selected
                 Accessible.selectable: true
+                Accessible.focusable: !row.header
                 Accessible.ignored: row.header
                 Accessible.onPressAction: sidebar.page.choose(row.topicId)
 

@@ -52,47 +52,67 @@ Item {
                 FocusRing { control: parent; radius: 8 }
             }
 
-            ListView {
+            // A row of all the chips, not a list view: a list makes its rows in the order they come into
+            // sight (the last first, as the view starts at its end), and Tab goes through the rows in the
+            // order they were made, which read the path from both ends inward.
+            Flickable {
                 id: chips
                 objectName: "mapChips"
                 Layout.fillWidth: true
-                // From a chip that is never shown: the delegates come and go with each zoom, and a height
-                // taken from them would lay the header out again while it is being laid out.
+                // From a chip that is never shown: the chips come and go with each zoom, and a height taken
+                // from them would lay the header out again while it is being laid out.
                 Layout.preferredHeight: chipProbe.implicitHeight + 4
-                orientation: ListView.Horizontal
                 clip: true
-                spacing: 4
+                contentWidth: chipRow.width
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
-                model: header.navigator.chips
                 // The chip of the new focus comes into view at the trailing edge.
-                onCountChanged: Qt.callLater(() => chips.positionViewAtEnd()) // qmllint disable type
-                onWidthChanged: Qt.callLater(() => chips.positionViewAtEnd()) // qmllint disable type
-                // New chips of as many folders (a sibling's focus). Not a Connections to the navigator: as a
-                // page is taken down the navigator can go first, and a half-destroyed target has none of its
-                // signals.
-                onModelChanged: Qt.callLater(() => chips.positionViewAtEnd()) // qmllint disable type
-                delegate: Row {
-                    required property var modelData
-                    required property int index
+                function showEnd() {
+                    contentX = Math.max(0, contentWidth - width)
+                }
+                onContentWidthChanged: Qt.callLater(chips.showEnd) // qmllint disable type
+                onWidthChanged: Qt.callLater(chips.showEnd) // qmllint disable type
+
+                Row {
+                    id: chipRow
+                    height: chips.height
                     spacing: 4
-                    topPadding: 2
-                    bottomPadding: 2
-                    Symbol {
-                        visible: index > 0
-                        name: "chevron.compact.right"
-                        size: Theme.title3
-                        color: Theme.tertiary
-                        anchors.verticalCenter: parent.verticalCenter
+                    Repeater {
+                        model: header.navigator.chips
+                        // New chips of as many folders (a sibling's focus) keep the width.
+                        onItemAdded: Qt.callLater(chips.showEnd) // qmllint disable type
+                        delegate: Row {
+                            id: chipPlace
+                            required property var modelData
+                            required property int index
+                            spacing: 4
+                            topPadding: 2
+                            bottomPadding: 2
+                            Symbol {
+                                visible: chipPlace.index > 0
+                                name: "chevron.compact.right"
+                                size: Theme.title3
+                                color: Theme.tertiary
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            MapPathChip {
+                                objectName: "mapChip." + chipPlace.index
+                                title: chipPlace.modelData.title
+                                spokenTitle: chipPlace.modelData.spokenTitle
+                                symbol: chipPlace.modelData.symbol
+                                current: chipPlace.modelData.current
+                                help: chipPlace.modelData.tooltip
+                                onClicked: header.navigator.zoom(chipPlace.modelData.index, true)
+                                // Tabbed to, a chip out of sight scrolls in.
+                                onActiveFocusChanged: if (activeFocus) chips.reveal(chipPlace)
+                            }
+                        }
                     }
-                    MapPathChip {
-                        objectName: "mapChip." + index
-                        title: modelData.title
-                        spokenTitle: modelData.spokenTitle
-                        symbol: modelData.symbol
-                        current: modelData.current
-                        help: modelData.tooltip
-                        onClicked: header.navigator.zoom(modelData.index, true)
-                    }
+                }
+                function reveal(place) {
+                    if (place.x < contentX) contentX = place.x
+                    else if (place.x + place.width > contentX + width) contentX = place.x + place.width - width
                 }
             }
         }
