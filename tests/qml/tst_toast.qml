@@ -144,7 +144,8 @@ Item {
             root.lastOutcome = Format.trashOutcome("b7", 2, 5, 0, "")
             tryCompare(findChild(toast, "capsule"), "y", 0, patience)
             const timer = findChild(toast.state, "toastWait")
-            verify(timer.active)
+            // Its wait starts as it has come in, which a busy machine may show a moment after its place.
+            tryVerify(() => timer.active, patience)
             verify(toast.takeFocus(elsewhere))
             verify(findChild(toast, "openTrash").activeFocus)
             verify(toast.holdsFocus)
