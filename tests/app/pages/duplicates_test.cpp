@@ -114,6 +114,16 @@ struct Fixture : ModelFixture {
     }
 };
 
+// The fixture's moves go through a trasher that holds each until released.
+std::shared_ptr<HeldTrasher> heldTrasher(Fixture& f) {
+    auto trasher = std::make_shared<HeldTrasher>(f.tmp / "Trash");
+    f.changeServices = [before = f.changeServices, trasher](Services& services) {
+        before(services);
+        services.trasher = trasher;
+    };
+    return trasher;
+}
+
 class DuplicatesRulesTest : public QObject {
     Q_OBJECT
 
@@ -980,12 +990,8 @@ class DuplicatesPageTest : public QObject {
     // the same confirmation moves the copies once the first move is over.
     void aConfirmationWaitsForTheRunningMove() {
         Fixture f;
-        auto trasher = std::make_shared<HeldTrasher>(f.tmp / "Trash");
+        auto trasher = heldTrasher(f);
         const auto letGo = qScopeGuard([&] { trasher->release = true; });  // before the model goes
-        f.changeServices = [before = f.changeServices, trasher](Services& services) {
-            before(services);
-            services.trasher = trasher;
-        };
         auto page = f.page();
         QVERIFY(page);
         const std::string h = f.home;
@@ -1017,12 +1023,8 @@ class DuplicatesPageTest : public QObject {
     // comes back with its set once the move has ended.
     void confirmedSetsLeaveAtOnce() {
         Fixture f;
-        auto trasher = std::make_shared<HeldTrasher>(f.tmp / "Trash");
+        auto trasher = heldTrasher(f);
         const auto letGo = qScopeGuard([&] { trasher->release = true; });  // before the model goes
-        f.changeServices = [before = f.changeServices, trasher](Services& services) {
-            before(services);
-            services.trasher = trasher;
-        };
         auto page = f.page();
         QVERIFY(page);
         const std::string h = f.home;
