@@ -30,7 +30,8 @@ QQuickItem* rowItem(PageFixture& f, const CleanupPage& page, const QString& key,
     if (!QTest::qWaitFor([&] { return (item = f.visibleItem(name)) != nullptr; }, kTryTimeout))
         return nullptr;
     PageFixture::waitForFrame(f.window);
-    return item;
+    // Found again: a list laid out again meanwhile remakes its rows.
+    return f.visibleItem(name);
 }
 
 void click(PageFixture& f, QQuickItem* item) {
@@ -100,9 +101,10 @@ class CleanupWindowTest : public QObject {
         // Its own Undo puts both back, and they are listed again.
         // The row settles first (the journal read after the move lays the list out again).
         QVERIFY(PageFixture::waitForFrame(f.window));
-        QQuickItem* undo = rowItem(f, *page, batch, QStringLiteral("cleanup.undo:") + batch);
+        const QString undoName = QStringLiteral("cleanup.undo:") + batch;
+        QQuickItem* undo = rowItem(f, *page, batch, undoName);
         QVERIFY(undo);
-        QTRY_VERIFY(undo->isEnabled());
+        QTRY_VERIFY((undo = f.visibleItem(undoName)) && undo->isEnabled());
         QVERIFY(f.click(undo));
         QTRY_VERIFY(exists(first.toStdString()) && exists(second.toStdString()));
         QTRY_COMPARE(page->rows()->rowOf(batch), -1);

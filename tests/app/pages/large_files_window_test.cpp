@@ -34,6 +34,8 @@ QQuickItem* rowItem(PageFixture& f, const LargeFilesPage& page, const std::strin
         kTryTimeout);
     if (!shown) return nullptr;
     PageFixture::waitForFrame(f.window);
+    // Found again: a table laid out again meanwhile remakes its rows.
+    QMetaObject::invokeMethod(table, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
     return item;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStyleHints>
 
@@ -423,8 +424,14 @@ bool PageFixture::waitForFrame(QQuickWindow* window, int ms) {
 }
 
 bool PageFixture::click(QQuickItem* item) {
-    if (!item || !window || !waitForFrame(window)) return false;
+    if (!item || !window) return false;
+    // A list laid out again during the waits below (a journal read, a digest) remakes its rows: the click
+    // goes to the control of the same name then, never to the one that is gone.
+    const QPointer<QQuickItem> held(item);
+    const QString name = item->objectName();
+    if (!waitForFrame(window)) return false;
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    if (!held && (name.isEmpty() || !(item = visibleItem(name)))) return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     if (!QRectF(0, 0, window->width(), window->height()).contains(centre)) return false;
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
