@@ -40,7 +40,9 @@ DockerReport::Usage usage(std::string type, int64_t count, int64_t active, int64
 
 DockerReport::VMDisk disk(std::string name, std::string path, int64_t allocated,
                           std::optional<std::string> shrink = std::nullopt) {
-    return {std::move(name), std::move(path), allocated * 2, allocated, std::move(shrink)};
+    // A sparse file: twice as long as the blocks it takes, as long as that fits.
+    const int64_t logical = allocated > kInt64Max / 2 ? kInt64Max : allocated * 2;
+    return {std::move(name), std::move(path), logical, allocated, std::move(shrink)};
 }
 
 DockerReport report(std::optional<std::string> cli, bool running, std::vector<DockerReport::Usage> rows = {},
