@@ -178,6 +178,37 @@ Item {
             verify(!toast.takeFocus(elsewhere))
         }
 
+        // A toast is told as it appears, once: a notice coming in under the outcome that stays, or the same
+        // outcome given again, tells nothing more.
+        function test_toldOnceWhileItStays() {
+            toast.durationScale = 1
+            appearedSpy.clear()
+            shownSpy.clear()
+            root.lastOutcome = Format.trashOutcome("b8", 2, 5, 0, "")
+            tryCompare(appearedSpy, "count", 1, patience)
+            // Each change refreshes at once and settles its waits a turn later: two signals of shownChanged.
+            for (const change of [() => root.notice = "Couldn't open the folder.",
+                                  () => root.lastOutcome = Format.trashOutcome("b8", 2, 5, 0, "")]) {
+                const before = shownSpy.count
+                change()
+                tryVerify(() => shownSpy.count >= before + 2, patience)
+                compare(toast.state.batch, "b8")
+                compare(appearedSpy.count, 1)
+            }
+        }
+
+        SignalSpy {
+            id: appearedSpy
+            target: toast.state
+            signalName: "appeared"
+        }
+
+        SignalSpy {
+            id: shownSpy
+            target: toast.state
+            signalName: "shownChanged"
+        }
+
         function test_failedNoticeIsOrange() {
             toast.durationScale = 1
             root.notice = "Undo failed: the item is gone"
