@@ -22,6 +22,11 @@ ToastState::ToastState(QObject* parent) : QObject(parent) {
     timer_.setObjectName(QStringLiteral("toastWait"));
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { finish(running_); });
+    // Tests that drive the whole application from outside, where a loaded machine can take longer than a
+    // toast's time to reach it, lengthen its waits.
+    bool given = false;
+    const double scale = qEnvironmentVariable("CORVALEN_TEST_TOAST_SCALE").toDouble(&given);
+    if (given && std::isfinite(scale) && scale > 0) durationScale_ = scale;
 }
 
 void ToastState::setOutcome(const QVariant& outcome) {

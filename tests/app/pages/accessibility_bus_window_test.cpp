@@ -258,7 +258,10 @@ class AccessibilityBusKeysWindowTest : public QObject {
     // F6 reaches the toast's buttons after a move, Escape and Dismiss give the focus back.
     void theToastIsReachedFromTheKeyboard() {
         PageFixture f;
-        drive(f, {QStringLiteral("--toast"), f.qpath(PageFixture::kNpmCache)});
+        // The toast stays while the driver, slow on a loaded machine, looks for it and presses F6.
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("CORVALEN_TEST_TOAST_SCALE"), QStringLiteral("30"));
+        drive(f, {QStringLiteral("--toast"), f.qpath(PageFixture::kNpmCache)}, environment);
         if (QTest::currentTestFailed()) return;
         // Dismissed, not undone.
         QVERIFY(!QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
