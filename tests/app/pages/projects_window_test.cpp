@@ -2,12 +2,16 @@
 // node_modules (and its build cache) into the fixture's Trash while its sources and its agent's worktree
 // stay; the project stays listed with the worktree alone. Every control Tab reaches has a name, and the
 // stale controls are reached from the keyboard.
+#include <QAccessible>
 #include <QQuickItem>
 #include <QtTest/QtTest>
+
+#include <functional>
 
 #include "pages/projects_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/spoken_name.h"
 #include "tool_page_keys.h"
 
 using namespace corvalen;
@@ -116,6 +120,41 @@ class ProjectsWindowTest : public QObject {
         f.key(Qt::Key_Escape);
         QTRY_VERIFY(!page->confirmation()->confirming());
         QVERIFY(QFile::exists(f.qpath("code/old-api/target")));
+    }
+
+    // Two projects whose names are not UTF-8 and show alike: each row is read by its own name.
+    void namesNotUtf8AreReadApart() {
+        const std::string names[] = {"r\xe9sum\xe9", "r\xe8sum\xe8"};
+        PageFixture::Options options;
+        options.home = [&](PageFixture& f) {
+            for (const std::string& name : names)
+                f.tree.file("code/" + name + "/Cargo.toml", 4)
+                    .file("code/" + name + "/target/release/app", 1500 * 1024);
+        };
+        PageFixture f(options);
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("projects")));
+        auto* page = f.find<ProjectsPage>(QStringLiteral("projectsPage"));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
+        // What the visible rows are read as (the rows are items of the list, not its objects' children).
+        const auto rowNames = [&] {
+            QStringList heard;
+            const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (!item || !item->isVisible()) return;
+                if (item->objectName().startsWith(QLatin1String("project."))) {
+                    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item))
+                        heard << face->text(QAccessible::Name);
+                    return;
+                }
+                for (QQuickItem* child : item->childItems()) walk(child);
+            };
+            walk(f.visibleItem(QStringLiteral("page.projects")));
+            return heard;
+        };
+        for (const std::string& name : names)
+            QTRY_VERIFY2(rowNames().contains(spokenName(name)),
+                         qPrintable(rowNames().join(QLatin1String(" | "))));
     }
 };
 
