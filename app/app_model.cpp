@@ -135,6 +135,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         followUp_->searchDuplicatesAgain(paths, listed_.largeFiles());
     });
     connect(trash_.get(), &TrashCoordinator::allBatchesChanged, this, &AppModel::forgetUnjournaledRows);
+    connect(trash_.get(), &TrashCoordinator::undoingChanged, this, &AppModel::forgetUnjournaledRows);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     // A scan is heard as it starts and ends: it runs long, and what shows of it says nothing to a screen
     // reader.
@@ -397,7 +398,9 @@ void AppModel::returnRows(const std::vector<std::string>& paths) {
 }
 
 void AppModel::forgetUnjournaledRows() {
-    if (!listed_.remembers()) return;
+    // A journal read made while an Undo runs may already lack its batch, whose rows its end still returns:
+    // they are let go of once no Undo runs (the read after the last one is shown by then).
+    if (!listed_.remembers() || trash_->isUndoingAny()) return;
     HiddenPaths journaled;
     for (const TrashBatch& batch : trash_->allBatches())
         for (const JournalEntry& entry : batch.entries) journaled.removed.insert(entry.path);

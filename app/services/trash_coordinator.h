@@ -105,6 +105,7 @@ class TrashCoordinator final : public QObject {
     const TrashBatch* lastUndoable() const;
     // Whether the batch with this id is being undone now.
     bool isUndoing(const std::string& batch) const { return undoing_.contains(batch); }
+    bool isUndoingAny() const { return !undoing_.empty(); }
     const TrashService& service() const { return *service_; }
 
     // --- Operations (GUI thread) ---
