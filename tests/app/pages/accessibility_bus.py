@@ -134,11 +134,14 @@ class Failure(Exception):
 def wait_for(what, probe, timeout=TIMEOUT):
     end = time.monotonic() + timeout
     while True:
+        # A walk of the tree can outlast the wait on a loaded machine: it has timed out only when a look
+        # that began after its end found nothing either.
+        began = time.monotonic()
         pump()
         found = probe()
         if found:
             return found
-        if time.monotonic() > end:
+        if began > end:
             raise Failure("timed out waiting for " + what)
         time.sleep(0.1)
 
