@@ -1,11 +1,14 @@
 // The real window over the page fixture: every route's page is shown and drawn, and so are the Settings
 // window and the tray's panel. The pages that move (a hovered card, a chip, a new range, a selected box)
 // draw no frames once their motion is over.
+#include <QPointer>
+#include <QTimer>
 #include <QtTest/QtTest>
 
 #include "pages/history_models.h"
 #include "pages/map_city.h"
 #include "pages/map_navigator.h"
+#include "pages/projects_page.h"
 #include "route.h"
 #include "support/app_test.h"
 #include "support/frames.h"
@@ -44,6 +47,39 @@ class PageFixtureWindowTest : public QObject {
         QQuickWindow* panel = f.openTrayPanel();
         QVERIFY(panel);
         panel->close();
+    }
+
+    // A list made anew during a click's waits (a journal read, a digest) takes the clicked row along: the
+    // click goes to the same control of the row made in its place, not to the first control of that name
+    // (every project has a Clean).
+    void aClickGoesToItsControlInTheRowMadeAnew() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("projects")));
+        auto* page = f.find<ProjectsPage>(QStringLiteral("projectsPage"));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = f.visibleItem(QStringLiteral("project.engine"))));
+        QQuickItem* clean = WindowFixture::visibleItemBelow(row, QStringLiteral("clean"));
+        QVERIFY(clean && clean->isEnabled());
+        QVERIFY(f.visibleItem(QStringLiteral("clean")) != clean);
+        const QPointer<QQuickItem> made(clean);
+        // The list is filtered and shown whole again while the click waits.
+        QTimer::singleShot(0, page, [page] {
+            page->setStaleOnly(true);
+            page->setStaleOnly(false);
+        });
+        QVERIFY(f.click(clean));
+        QVERIFY2(!made, "the row was not made anew");
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QObject* dialog = nullptr;
+        QTRY_VERIFY((dialog = f.find<QObject>(QStringLiteral("confirmClean"))) &&
+                    dialog->property("opened").toBool());
+        QVERIFY2(dialog->property("title").toString().startsWith(QStringLiteral("Clean engine (")),
+                 qPrintable(dialog->property("title").toString()));
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!page->confirmation()->confirming());
     }
 
     // A tooltip whose delay runs while its page is left never opens: opened for an item no longer in a

@@ -426,12 +426,12 @@ bool PageFixture::waitForFrame(QQuickWindow* window, int ms) {
 bool PageFixture::click(QQuickItem* item) {
     if (!item || !window) return false;
     // A list laid out again during the waits below (a journal read, a digest) remakes its rows: the click
-    // goes to the control of the same name then, never to the one that is gone.
+    // goes to the same control of the row made in its place then, never to the one that is gone.
     const QPointer<QQuickItem> held(item);
-    const QString name = item->objectName();
+    const QStringList names = namesOf(item);
     if (!waitForFrame(window)) return false;
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-    if (!held && (name.isEmpty() || !(item = visibleItem(name)))) return false;
+    if (!held && !(item = visibleItemNamed(names))) return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     if (!QRectF(0, 0, window->width(), window->height()).contains(centre)) return false;
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());

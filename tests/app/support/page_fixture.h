@@ -95,7 +95,8 @@ struct PageFixture : WindowFixture {
     // Waits until `window` has drawn a new frame.
     static bool waitForFrame(QQuickWindow* window, int ms = kTryTimeout);
     // Clicks the centre of `item` once it is laid out (a frame drawn), well apart from an earlier click so
-    // that the two are not taken for a double click. False when the centre is outside the window.
+    // that the two are not taken for a double click; or, when a view made it anew meanwhile, the same control
+    // of the row made in its place. False when the centre is outside the window.
     bool click(QQuickItem* item);
 
     // The Settings window and the tray's panel, shown and drawn, or nullptr.

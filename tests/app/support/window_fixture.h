@@ -180,10 +180,7 @@ struct WindowFixture {
     // The first item of that name that is visible, through the item tree (pages made by a Loader and
     // popups are items of the tree, not always children of the window's objects).
     QQuickItem* visibleItem(const QString& name) const {
-        if (!window) return nullptr;
-        return visibleItemBelow(
-            window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem(),
-            name);
+        return window ? visibleItemBelow(treeTop(), name) : nullptr;
     }
     static QQuickItem* visibleItemBelow(QQuickItem* item, const QString& name) {
         if (!item->isVisible()) return nullptr;
@@ -193,6 +190,38 @@ struct WindowFixture {
         }
         return nullptr;
     }
+    // What finds `item` again once a view made it anew: its own object name and those of the named items
+    // it lies in, nearest first (a row's "clean" is told from another row's by the row's name).
+    static QStringList namesOf(const QQuickItem* item) {
+        QStringList names;
+        if (!item || item->objectName().isEmpty()) return names;
+        for (; item; item = item->parentItem())
+            if (!item->objectName().isEmpty()) names << item->objectName();
+        return names;
+    }
+    // The first visible item whose names (as namesOf gives them) are `names`, or nullptr.
+    QQuickItem* visibleItemNamed(const QStringList& names) const {
+        if (names.isEmpty()) return nullptr;
+        QQuickItem* found = nullptr;
+        const std::function<bool(QQuickItem*)> look = [&](QQuickItem* item) {
+            if (!item->isVisible()) return false;
+            if (item->objectName() == names.front() && namesOf(item) == names) {
+                found = item;
+                return true;
+            }
+            for (QQuickItem* child : item->childItems())
+                if (look(child)) return true;
+            return false;
+        };
+        if (window) look(treeTop());
+        return found;
+    }
+    // The top of the window's item tree.
+    QQuickItem* treeTop() const {
+        return window->contentItem()->parentItem() ? window->contentItem()->parentItem()
+                                                   : window->contentItem();
+    }
+
     QObject* command(const QString& id) const { return find<QObject>(QStringLiteral("command.") + id); }
     bool commandEnabled(const QString& id) const {
         QObject* action = command(id);
