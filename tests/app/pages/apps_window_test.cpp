@@ -67,9 +67,9 @@ class AppsWindowTest : public QObject {
         PageFixture f(tesselHome());
         AppsPage* page = shownApps(f);
         QVERIFY(page);
-        const std::string app = f.path(kTessel);
+        const QString rowName = QStringLiteral("app:") + f.qpath(kTessel);
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = f.visibleItem(QStringLiteral("app:") + QString::fromStdString(app))));
+        QTRY_VERIFY(f.visibleItem(rowName));
         QObject* dialog = f.find<QObject>(QStringLiteral("uninstallSheet"));
         QVERIFY(dialog);
         const auto focused = [&] {
@@ -88,6 +88,8 @@ class AppsWindowTest : public QObject {
             };
             page->setSheetSeams(seams);
             QVERIFY(PageFixture::waitForFrame(f.window));
+            // Found again each time: the list is made anew as the apps' sizes come in.
+            QTRY_VERIFY((row = f.visibleItem(rowName)));
             QVERIFY(f.click(row));
             QTRY_VERIFY(page->sheet());
             QTRY_VERIFY(dialog->property("opened").toBool());
@@ -121,6 +123,8 @@ class AppsWindowTest : public QObject {
         QTRY_VERIFY((row = f.visibleItem(QStringLiteral("app:") + QString::fromStdString(app))));
         QVERIFY(PageFixture::waitForFrame(f.window));
         QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.apps"))), QStringList());
+        // Found again after the frame: the list is made anew as the apps' sizes come in.
+        QTRY_VERIFY((row = f.visibleItem(QStringLiteral("app:") + QString::fromStdString(app))));
         QVERIFY(f.click(row));
         QTRY_VERIFY(page->sheet());
         UninstallSheet* sheet = page->sheet();

@@ -255,6 +255,8 @@ class ShrinkingListsWindowTest : public QObject {
         QQuickItem* row = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((row = f.visibleItem(QStringLiteral("app:") + app)), 20'000);
         QVERIFY(PageFixture::waitForFrame(f.window));
+        // Found again after the frame: the list is made anew as the apps' sizes come in.
+        QTRY_VERIFY((row = f.visibleItem(QStringLiteral("app:") + app)));
         QVERIFY(f.click(row));
         QTRY_VERIFY(page->sheet());
         QTRY_VERIFY(!page->sheet()->searching());

@@ -173,7 +173,10 @@ struct EveryPage {
                     QStringLiteral("app:") + QString::fromStdString(f.path(apps_home::kTessel));
                 QQuickItem* row = nullptr;
                 (void)QTest::qWaitFor([&] { return (row = f.visibleItem(name)) != nullptr; }, kTryTimeout);
-                if (row && PageFixture::waitForFrame(f.window) && f.click(row) &&
+                // Found again after the frame: the list is made anew as the apps' sizes come in.
+                if (row && PageFixture::waitForFrame(f.window) &&
+                    QTest::qWaitFor([&] { return (row = f.visibleItem(name)) != nullptr; }, kTryTimeout) &&
+                    f.click(row) &&
                     QTest::qWaitFor([apps] { return apps->sheet() && !apps->sheet()->searching(); },
                                     kTryTimeout) &&
                     PageFixture::waitForFrame(f.window)) {
