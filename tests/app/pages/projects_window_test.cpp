@@ -73,8 +73,10 @@ class ProjectsWindowTest : public QObject {
         QVERIFY(!f.find<QObject>(QStringLiteral("projectMenu")));
 
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = f.visibleItem(QStringLiteral("project.site"))));
+        QTRY_VERIFY(f.visibleItem(QStringLiteral("project.site")));
         QVERIFY(PageFixture::waitForFrame(f.window));
+        // Found again after the frame: a late inventory makes the list anew.
+        QTRY_VERIFY((row = f.visibleItem(QStringLiteral("project.site"))));
         const QPointF middle = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
         QTest::mouseClick(f.window, Qt::RightButton, Qt::NoModifier, middle.toPoint());
         QObject* menu = nullptr;
