@@ -1,6 +1,7 @@
 // The AI Models page in the real window: a row's menu holds what its source allows (an Ollama model only
 // its removal command, which Copy puts on the clipboard), "Move to Trash…" opens the confirmation naming
 // the model, and Escape closes it having moved nothing.
+#include <QPointer>
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
@@ -35,9 +36,8 @@ class AIModelsWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
 
         // The Ollama model's menu: its removal command, copied.
-        QQuickItem* ollama = nullptr;
-        QTRY_VERIFY((ollama = f.visibleItem(QStringLiteral("model.Ollama:llama3:8b"))));
-        QObject* menu = openMenu(f, ollama);
+        // Held as a guard: each row has its own menu, gone with it when the list is made anew.
+        QPointer<QObject> menu = openMenu(f, QStringLiteral("model.Ollama:llama3:8b"));
         QVERIFY(menu);
         QCOMPARE(menu->property("count").toInt(), 1);
         QQuickItem* copy = itemAt(menu, 0);
@@ -46,10 +46,9 @@ class AIModelsWindowTest : public QObject {
         QTRY_COMPARE(f.clipboard->text, std::optional<QString>(QStringLiteral("ollama rm llama3:8b")));
 
         // LM Studio's: Reveal, Show on Disk Map, a divider, Move to Trash… — which asks first.
-        QQuickItem* lmStudio = f.visibleItem(QStringLiteral("model.LM Studio:Qwen2.5-7B-GGUF"));
-        QVERIFY(lmStudio);
-        QTRY_VERIFY(!menu->property("visible").toBool());
-        menu = openMenu(f, lmStudio);
+        QVERIFY(f.visibleItem(QStringLiteral("model.LM Studio:Qwen2.5-7B-GGUF")));
+        QTRY_VERIFY(!menu || !menu->property("visible").toBool());
+        menu = openMenu(f, QStringLiteral("model.LM Studio:Qwen2.5-7B-GGUF"));
         QVERIFY(menu);
         QCOMPARE(menu->property("count").toInt(), 4);
         QCOMPARE(itemAt(menu, 0)->property("text").toString(), QStringLiteral("Reveal in Finder"));
@@ -105,16 +104,23 @@ class AIModelsWindowTest : public QObject {
         QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
         return item;
     }
-    static QObject* openMenu(PageFixture& f, QQuickItem* row) {
-        QQuickItem* button = WindowFixture::visibleItemBelow(row, QStringLiteral("actions"));
-        if (!button) return nullptr;
-        if (!f.click(button)) return nullptr;
-        for (QObject* child : row->children()) {
-            if (child->objectName() == QLatin1String("menu")) {
-                if (!QTest::qWaitFor([&] { return child->property("opened").toBool(); }, kTryTimeout))
-                    return nullptr;
-                return child;
-            }
+    // The menu of the row named `name`, opened by the row's button; null when it did not open. The row is
+    // found again after each wait: a late journal read or inventory makes the list anew, and the menu the
+    // click opened goes with its row (the button is pressed again on the row made in its place).
+    static QObject* openMenu(PageFixture& f, const QString& name) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QQuickItem* row = nullptr;
+            if (!QTest::qWaitFor([&] { return (row = f.visibleItem(name)) != nullptr; }, kTryTimeout))
+                return nullptr;
+            QQuickItem* button = WindowFixture::visibleItemBelow(row, QStringLiteral("actions"));
+            if (!button || !f.click(button) || !(row = f.visibleItem(name))) continue;
+            QPointer<QObject> menu;
+            for (QObject* child : row->children())
+                if (child->objectName() == QLatin1String("menu")) menu = child;
+            if (menu &&
+                QTest::qWaitFor([&] { return !menu || menu->property("opened").toBool(); }, kTryTimeout) &&
+                menu)
+                return menu;
         }
         return nullptr;
     }
