@@ -135,6 +135,8 @@ class HistoryWindowTest : public QObject {
         QQuickItem* undo = nullptr;
         QTRY_VERIFY((undo = f.visibleItem(name)) != nullptr);
         scrollTo(f, undo);
+        // Found again after the frame: a journal read lays the timeline out anew.
+        QTRY_VERIFY((undo = f.visibleItem(name)) != nullptr);
         QVERIFY(undo->isEnabled());
         QCOMPARE(QAccessible::queryAccessibleInterface(undo)->text(QAccessible::Name),
                  QStringLiteral("Undo"));

@@ -447,10 +447,12 @@ class PageLayoutWindowTest : public QObject {
 
         const auto check = [&](QSize size, bool beside) {
             QVERIFY(f.resizeTo(size));
-            QQuickItem* card = nullptr;
-            QTRY_VERIFY(
-                (card = f.visibleItem(QStringLiteral("duplicates.set:") + QString::fromStdString(name))));
+            const QString cardName = QStringLiteral("duplicates.set:") + QString::fromStdString(name);
+            QTRY_VERIFY(f.visibleItem(cardName));
             QVERIFY(PageFixture::waitForFrame(f.window));
+            // Found again after the frame: a late journal read makes the sets anew.
+            QQuickItem* card = nullptr;
+            QTRY_VERIFY((card = f.visibleItem(cardName)));
             QQuickItem* title = WindowFixture::visibleItemBelow(card, QStringLiteral("title"));
             QVERIFY(title);
             const QRectF named = sceneRect(title);
