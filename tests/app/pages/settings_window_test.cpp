@@ -1,6 +1,8 @@
 // The Settings window on screen: a schedule picked from the keyboard becomes systemd user units through a
 // fake systemctl and turns the status row green, a refused one stays red; the window reads its state each
-// time it opens; Tab reaches every control, each with a name.
+// time it opens; Tab reaches every control, each with a name; an alert that opens as a question closes keeps
+// the focus.
+#include <QtCore/private/qabstractanimation_p.h>
 #include <QAccessible>
 #include <QFile>
 #include <QtTest/QtTest>
@@ -9,6 +11,7 @@
 #include "fixtures/temp_dir.h"
 #include "notify/notification_settings.h"
 #include "platform/systemctl.h"
+#include "storage/scan_lock.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/preferences.h"
@@ -33,6 +36,32 @@ QQuickItem* itemBelow(QQuickItem* parent, const QString& name) {
 QQuickItem* itemIn(QQuickWindow* window, const QString& name) {
     return itemBelow(window->contentItem(), name);
 }
+
+// The Settings window over the open main window, shown and made active for the keys; null when it did not
+// become active.
+QQuickWindow* activeSettings(PageFixture& f) {
+    QQuickWindow* settings = f.openSettings();
+    if (!settings) return nullptr;
+    settings->requestActivate();
+    return QTest::qWaitForWindowActive(settings, kTryTimeout) ? settings : nullptr;
+}
+
+// The object name of what has the keyboard in `window`, for a failure's message.
+QString focusedName(QQuickWindow* window) {
+    return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QStringLiteral("nothing");
+}
+
+// This thread's animations stand still while it lives (their time no longer moves on), then go on from
+// where they stood.
+struct HeldAnimations {
+    HeldAnimations() {
+        QUnifiedTimer::instance()->setSlowdownFactor(0);
+        QUnifiedTimer::instance()->setSlowModeEnabled(true);
+    }
+    ~HeldAnimations() { QUnifiedTimer::instance()->setSlowModeEnabled(false); }
+    HeldAnimations(const HeldAnimations&) = delete;
+    HeldAnimations& operator=(const HeldAnimations&) = delete;
+};
 
 // systemctl on PATH is the fake script, with its state and the unit folder in the fixture's temporary
 // folder.
@@ -225,10 +254,8 @@ class SettingsWindowTest : public QObject {
         preferences.setNotifications(notes);
         flushSettings();
         QVERIFY(f.open());
-        QQuickWindow* settings = f.openSettings();
+        QQuickWindow* settings = activeSettings(f);
         QVERIFY(settings);
-        settings->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(settings, kTryTimeout));
         QQuickItem* stepper = itemIn(settings, QStringLiteral("reclaimableStepper"));
         QVERIFY(stepper);
         QQuickItem* button = itemBelow(stepper, pressed);
@@ -238,21 +265,62 @@ class SettingsWindowTest : public QObject {
         QTRY_VERIFY(button->hasActiveFocus());
         QTest::keyClick(settings, Qt::Key_Space);
         QTRY_VERIFY(!button->isEnabled());
-        QTRY_VERIFY2(then->hasActiveFocus(),
-                     qPrintable(settings->activeFocusItem() ? settings->activeFocusItem()->objectName()
-                                                            : QStringLiteral("nothing")));
+        QTRY_VERIFY2(then->hasActiveFocus(), qPrintable(focusedName(settings)));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(then);
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Description), value);
     }
 
+    // The question whose answer brings up an alert (Delete Scan Data refused while a scheduled scan holds
+    // the scan folder): the alert that opened as the question faded out keeps the focus once the question
+    // is gone, rather than losing it behind itself to the button the question was opened from.
+    void anAlertOpenedAsTheQuestionClosesKeepsTheFocus() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QQuickWindow* settings = activeSettings(f);
+        QVERIFY(settings);
+        QQuickItem* button = itemIn(settings, QStringLiteral("deleteScanData"));
+        QVERIFY(button);
+        QTRY_VERIFY(button->isEnabled());
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasActiveFocus());
+        auto* question = settings->findChild<QObject*>(QStringLiteral("deleteConfirm"));
+        auto* alert = settings->findChild<QObject*>(QStringLiteral("deleteProblem"));
+        QVERIFY(question && alert);
+        const auto focusedIn = [&](QObject* dialog) {
+            QQuickItem* item = settings->activeFocusItem();
+            auto* content = dialog->property("contentItem").value<QQuickItem*>();
+            QQuickItem* popup = content ? content->parentItem() : nullptr;
+            return item && popup && item->objectName() == QLatin1String("acceptButton") &&
+                   popup->isAncestorOf(item);
+        };
+        QTest::keyClick(settings, Qt::Key_Space);
+        QTRY_VERIFY(question->property("opened").toBool() && focusedIn(question));
+
+        ScanLock held(f.store);
+        {
+            // The question fades out only once the alert is up.
+            HeldAnimations still;
+            QTest::keyClick(settings, Qt::Key_Return);
+            QTRY_VERIFY(alert->property("visible").toBool() && focusedIn(alert));
+            QVERIFY(question->property("visible").toBool());
+        }
+        QTRY_VERIFY(!question->property("visible").toBool());
+        // What the question queued as it closed has run.
+        bool ran = false;
+        QMetaObject::invokeMethod(
+            settings, [&ran] { ran = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(ran);
+        QVERIFY2(focusedIn(alert), qPrintable(focusedName(settings)));
+        QTest::keyClick(settings, Qt::Key_Escape);
+        QTRY_VERIFY(!alert->property("visible").toBool());
+    }
+
     void tabReachesEveryControlWithAName() {
         PageFixture f;
         QVERIFY(f.open());
-        QQuickWindow* settings = f.openSettings();
+        QQuickWindow* settings = activeSettings(f);
         QVERIFY(settings);
-        settings->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(settings, kTryTimeout));
         QStringList reached;
         QQuickItem* first = nullptr;
         for (int i = 0; i < 60; ++i) {
