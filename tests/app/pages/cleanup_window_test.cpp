@@ -98,14 +98,15 @@ class CleanupWindowTest : public QObject {
         QTRY_COMPARE(page->rows()->rowOf(batch), 1);
         QCOMPARE(page->rows()->rowOf(first), -1);
 
-        // Its own Undo puts both back, and they are listed again.
-        // The row settles first (the journal read after the move lays the list out again).
-        QVERIFY(PageFixture::waitForFrame(f.window));
+        // Its own Undo puts both back, and they are listed again. The row can leave the view while the
+        // click waits (the journal read after the move lays the list out again; the focus the move left
+        // scrolls the list to its new place): brought into view again until the press lands on it.
         const QString undoName = QStringLiteral("cleanup.undo:") + batch;
-        QQuickItem* undo = rowItem(f, *page, batch, undoName);
-        QVERIFY(undo);
-        QTRY_VERIFY((undo = f.visibleItem(undoName)) && undo->isEnabled());
-        QVERIFY(f.click(undo));
+        bool pressed = false;
+        QTRY_VERIFY(pressed || (pressed = [&] {
+                        QQuickItem* undo = rowItem(f, *page, batch, undoName);
+                        return undo && undo->isEnabled() && f.click(undo);
+                    }()));
         QTRY_VERIFY(exists(first.toStdString()) && exists(second.toStdString()));
         QTRY_COMPARE(page->rows()->rowOf(batch), -1);
         QTRY_VERIFY(page->rows()->rowOf(first) >= 0);
