@@ -19,17 +19,24 @@ using namespace corvalen::testing;
 
 namespace projects_window_test {
 
+// The Projects page shown in the window, once it has its inventory; nullptr when it does not come.
+ProjectsPage* openProjects(PageFixture& f) {
+    if (!f.open() || !f.showPage(QStringLiteral("projects"))) return nullptr;
+    ProjectsPage* page = nullptr;
+    const bool ready = QTest::qWaitFor(
+        [&] { return (page = f.find<ProjectsPage>(QStringLiteral("projectsPage"))) && page->hasInventory(); },
+        kTryTimeout);
+    return ready ? page : nullptr;
+}
+
 class ProjectsWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
     void cleanMovesOnlyTheRebuildableFolders() {
         PageFixture f;
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("projects")));
-        QTRY_VERIFY(f.find<ProjectsPage>(QStringLiteral("projectsPage")));
-        auto* page = f.find<ProjectsPage>(QStringLiteral("projectsPage"));
-        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
+        ProjectsPage* page = openProjects(f);
+        QVERIFY(page);
 
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = f.visibleItem(QStringLiteral("project.site"))));
@@ -65,11 +72,8 @@ class ProjectsWindowTest : public QObject {
     // takes it there.
     void contextMenuActsOnTheRowClicked() {
         PageFixture f;
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("projects")));
-        auto* page = f.find<ProjectsPage>(QStringLiteral("projectsPage"));
+        ProjectsPage* page = openProjects(f);
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
         QVERIFY(!f.find<QObject>(QStringLiteral("projectMenu")));
 
         QQuickItem* row = nullptr;
@@ -98,11 +102,8 @@ class ProjectsWindowTest : public QObject {
             f.setAge("code/old-api", 200);
         };
         PageFixture f(options);
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("projects")));
-        auto* page = f.find<ProjectsPage>(QStringLiteral("projectsPage"));
+        ProjectsPage* page = openProjects(f);
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
         QVERIFY(PageFixture::waitForFrame(f.window));
 
         QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.projects"))),
@@ -134,11 +135,8 @@ class ProjectsWindowTest : public QObject {
                     .file("code/" + name + "/target/release/app", 1500 * 1024);
         };
         PageFixture f(options);
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("projects")));
-        auto* page = f.find<ProjectsPage>(QStringLiteral("projectsPage"));
+        ProjectsPage* page = openProjects(f);
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
         // What the visible rows are read as (the rows are items of the list, not its objects' children).
         const auto rowNames = [&] {
             QStringList heard;
