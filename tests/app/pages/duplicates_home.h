@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "pages/duplicates_page.h"
 #include "platform/folder_picker.h"
 #include "support/page_fixture.h"
+#include "support/preferences.h"
 
 namespace corvalen::testing {
 
@@ -42,6 +44,21 @@ inline void addCopies(PageFixture& f) {
     copy("report.pdf", 'b', 90);
     copy("report (1).pdf", 'b', 20);
     copy("other.bin", 'c', 30);
+}
+
+// The Duplicates page opened in the window on `folder` with the smallest minimum (1 MB), ready to search;
+// nullptr when it does not come.
+inline DuplicatesPage* openDuplicatesOn(PageFixture& f, const QString& folder) {
+    Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kFolderKey), folder);
+    Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kMinimumKey), 1);
+    if (!f.open() || !f.showPage(QStringLiteral("duplicates"))) return nullptr;
+    DuplicatesPage* page = nullptr;
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            return (page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"))) && page->scopeReady();
+        },
+        kTryTimeout);
+    return ready ? page : nullptr;
 }
 
 }  // namespace corvalen::testing

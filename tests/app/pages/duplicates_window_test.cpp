@@ -98,13 +98,8 @@ class DuplicatesWindowTest : public QObject {
         PageFixture::Options options;
         options.home = addCopies;
         PageFixture f(options);
-        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kFolderKey), f.qpath(kCopiesFolder));
-        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kMinimumKey), 1);
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("duplicates")));
-        DuplicatesPage* page = nullptr;
-        QTRY_VERIFY((page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"))));
-        QTRY_VERIFY(page->scopeReady());
+        DuplicatesPage* page = openDuplicatesOn(f, f.qpath(kCopiesFolder));
+        QVERIFY(page);
         QVERIFY(f.click(f.visibleItem(QStringLiteral("duplicates.find"))));
         QTRY_VERIFY_WITH_TIMEOUT(page->stateText() == QLatin1String("results"), 20'000);
         QCOMPARE(page->summaryDetail(), QStringLiteral("in Copies · 1 MB+"));
@@ -164,14 +159,8 @@ class DuplicatesWindowTest : public QObject {
         };
         PageFixture f(options);
         QCOMPARE(::link(f.path("Documents/Links/b.bin").c_str(), f.path("Music/b.bin").c_str()), 0);
-        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kFolderKey),
-                               f.qpath("Documents/Links"));
-        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kMinimumKey), 1);
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("duplicates")));
-        DuplicatesPage* page = nullptr;
-        QTRY_VERIFY((page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"))));
-        QTRY_VERIFY(page->scopeReady());
+        DuplicatesPage* page = openDuplicatesOn(f, f.qpath("Documents/Links"));
+        QVERIFY(page);
         page->find();
         QTRY_VERIFY_WITH_TIMEOUT(page->stateText() == QLatin1String("results"), 20'000);
         QCOMPARE(page->headerValue(), QStringLiteral("1.20 MB"));

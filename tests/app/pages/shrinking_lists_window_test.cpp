@@ -137,13 +137,8 @@ class ShrinkingListsWindowTest : public QObject {
         PageFixture::Options options;
         options.home = addCopies;
         PageFixture f(options);
-        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kFolderKey), f.qpath(kCopiesFolder));
-        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kMinimumKey), 1);
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("duplicates")));
-        DuplicatesPage* page = nullptr;
-        QTRY_VERIFY((page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"))));
-        QTRY_VERIFY(page->scopeReady());
+        DuplicatesPage* page = openDuplicatesOn(f, f.qpath(kCopiesFolder));
+        QVERIFY(page);
         page->find();
         QTRY_VERIFY_WITH_TIMEOUT(page->stateText() == QLatin1String("results"), 20'000);
         QCOMPARE(page->shown().size(), size_t(2));
