@@ -425,12 +425,27 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     };
     std::vector<Run> runs;
     size_t sameSizeCount = 0;
+    std::unordered_set<LinkKey, LinkKeyHash> runSeen;
     for (size_t at = 0; at < candidates.size();) {
         size_t end = at + 1;
         while (end < candidates.size() && candidates[end].size == candidates[at].size) ++end;
         if (end - at >= 2) {
-            runs.push_back({candidates[at].file, at, end});
-            sameSizeCount += end - at;
+            // Two paths of one file share its size: whatever its link count (a file of one link is met twice
+            // through a bind mount or a linked folder), the first listed stands for it.
+            size_t kept = at;
+            runSeen.clear();
+            for (size_t k = at; k < end; ++k) {
+                const size_t i = candidates[k].file;
+                const ListedFile& file = files[i];
+                const auto looked = members.looked.find(i);
+                const LinkKey key = file.status ? LinkKey{file.status->device, file.status->inode}
+                                                : LinkKey{looked->second.device, looked->second.inode};
+                if (runSeen.insert(key).second) candidates[kept++] = candidates[k];
+            }
+            if (kept - at >= 2) {
+                runs.push_back({candidates[at].file, at, kept});
+                sameSizeCount += kept - at;
+            }
         }
         at = end;
     }

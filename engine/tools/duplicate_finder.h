@@ -56,8 +56,9 @@ inline constexpr int64_t kSampledCap = 5'242'880;
 // Walks `root` depth first, without following links, and lists every regular file of at least `minimum`
 // bytes. Hidden items (names starting with "."), the insides of bundles, and folders named "node_modules",
 // home + "/Library", or ending in ".photoslibrary" or ".app" are passed over (the root itself is never
-// tested). Nor does it walk into what a move to the Trash could never take from it: folders on another file
-// system than the root's (a second disk or a tmpfs mounted inside; the scan leaves them out too). Every
+// tested). Nor does it walk into a mount point inside the root, as the scan does not: what a move to the
+// Trash could never take from it (a second disk or a tmpfs mounted inside), nor a bind mount of the same
+// file system, whose files are those of the folder it shows. Every
 // regular file visited counts toward `limit`: past it the walk stops with `truncated`.
 // `listed(count)` is called every 2,000 regular files and once at the end, on the calling thread.
 // Unreadable folders are skipped silently (a root that cannot be listed gives an empty listing marked
@@ -91,7 +92,8 @@ std::vector<std::string> suggestedFolders(const std::string& home);
 
 // The sets of identical files among `files`, largest reclaimable first. Only files of at least `minimum`
 // listed bytes take part; with `home`, only the user's own files (isUserFile); of several paths to one file
-// (hard links, linked folders) only the first; sparse files never. Files sharing a size are fingerprinted,
+// (one device and inode: hard links, linked folders, a bind mount), whatever its link count, only the first
+// listed; sparse files never. Files sharing a size are fingerprinted,
 // files sharing a fingerprint get the content hash (the full SHA-256 with `fullHash`, else the sampled
 // hash), and files sharing that form a set. A file whose fingerprint would cover it whole (up to
 // kFingerprintCap) goes straight to its content hash, which reads it once: up to 8 MiB the sampled hash is

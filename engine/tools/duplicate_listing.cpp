@@ -225,24 +225,38 @@ void leave(Way& way) {
     }
 }
 
-// What a walk leaves out besides hidden items: the home folder's Library, and folders on another file
-// system than the root's (a second disk or a tmpfs mounted inside, as the scan leaves them out): a move to
-// the Trash could never take their copies, which would be promised as space.
+// What a walk leaves out besides hidden items: the home folder's Library, and every mount point inside the
+// root, as the scan leaves them out: one of another file system (a second disk, a tmpfs), whose copies a move
+// to the Trash could never take, and a bind mount of the same one, whose files are those of the folder it
+// shows and would be listed twice.
 struct Bounds {
     std::string library;
-    std::optional<uint64_t> device;  // the root folder's, where it could be told
+    std::optional<uint64_t> device;                // the root folder's, where it could be told
+    std::optional<uint64_t> mount = std::nullopt;  // the root folder's mount, where the system tells
 };
+
+// The mount the folder open at `fd` belongs to, where the system tells.
+std::optional<uint64_t> mountOf(int fd) {
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_NO_AUTOMOUNT, STATX_MNT_ID, &sx) != 0 ||
+        !(sx.stx_mask & STATX_MNT_ID))
+        return std::nullopt;
+    return sx.stx_mnt_id;
+}
 
 bool skipsFolder(std::string_view name, std::string_view path, const Bounds& bounds) {
     return name == "node_modules" || path == bounds.library || name.ends_with(".photoslibrary") ||
            name.ends_with(".app") || hasBundleSuffix(name);
 }
 
-// Whether the folder open at `fd` lies on the root's file system.
+// Whether the folder open at `fd` lies on the root's file system and in the root's mount: a folder that is
+// a mount point is not walked.
 bool onRootDevice(int fd, const Bounds& bounds) {
-    if (!bounds.device) return true;
-    const auto id = folderId(fd);
-    return id && id->first == *bounds.device;
+    if (bounds.device) {
+        const auto id = folderId(fd);
+        if (!id || id->first != *bounds.device) return false;
+    }
+    return !bounds.mount || mountOf(fd) == bounds.mount;
 }
 
 // How a walk ended.
@@ -566,6 +580,7 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
         return listing;
     }
     if (const auto id = folderId(top.folder.get())) bounds.device = id->first;
+    bounds.mount = mountOf(top.folder.get());
     if (folderListed) folderListed(root);
 
     // Several subfolders are walked side by side (a listing is mostly one status call per file), except

@@ -429,6 +429,52 @@ TEST(DuplicateSearch, ReadsOnlyWhatCanMatch) {
     EXPECT_EQ(minimum.run({listed(dir / "a"), listed(dir / "copy")}, false, nullptr, 300'000).size(), 1u);
 }
 
+// Two paths of one file (one device and inode) are one file whatever its link count: a file of one link met
+// again through a linked folder or a bind mount takes part once, by the first path listed, with its status
+// from a listing or without one.
+TEST(DuplicateSearch, TwoPathsOfOneFileAreNeverASet) {
+    TempDir dir;
+    const std::string bytes = pseudoRandomBytes(300'000, 7);
+    writeFile(dir / "Music/song", bytes);
+    writeFile(dir / "copy", bytes);
+    ASSERT_EQ(::symlink((dir / "Music").c_str(), (dir / "MusicBind").c_str()), 0);
+    const std::string song = dir / "Music/song";
+    const std::string again = dir / "MusicBind/song";
+    struct stat st {};
+    ASSERT_EQ(::lstat(song.c_str(), &st), 0);
+    ASSERT_EQ(st.st_nlink, 1u);
+    // As a listing gives it: the same status at both paths, one link.
+    const auto withStatus = [&](const std::string& path) {
+        ListedFile file = listed(path);
+        file.status = ListedStatus{static_cast<uint64_t>(st.st_dev),
+                                   static_cast<uint64_t>(st.st_ino),
+                                   static_cast<int64_t>(st.st_blocks) * 512,
+                                   0,
+                                   0,
+                                   0,
+                                   1};
+        return file;
+    };
+    struct Case {
+        const char* name;
+        std::vector<ListedFile> files;
+        std::vector<std::vector<std::string>> sets;
+    };
+    const std::vector<Case> cases = {
+        {"alone, listed without status", {listed(song), listed(again)}, {}},
+        {"alone, listed with status", {withStatus(song), withStatus(again)}, {}},
+        {"with a copy", {withStatus(again), listed(dir / "copy"), withStatus(song)}, {{again, dir / "copy"}}},
+        {"with a copy, mixed",
+         {listed(song), withStatus(again), listed(dir / "copy")},
+         {{song, dir / "copy"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Search search;
+        EXPECT_EQ(pathSets(search.run(c.files)), c.sets);
+    }
+}
+
 TEST(DuplicateSearch, StagesSeparateFilesThatDifferInside) {
     TempDir dir;
     const int64_t size = 20 * MiB;

@@ -289,6 +289,39 @@ TEST(DuplicateSearchTool, CopiesNoMoveCanTakeAreLeftOut) {
     EXPECT_EQ(status, 0);
 }
 
+// A folder of the home shown at a second place of the home by a bind mount (the same file system) holds no
+// second copy of its files: the search of the folder leaves the mount point out, as the scan does, and a
+// file there and a copy elsewhere make one set that frees one copy's size.
+TEST(DuplicateSearchTool, AFolderBoundAtASecondPlaceIsNoCopy) {
+    TempDir tmp;
+    AgentHome f = makeAgentHome(tmp.path());
+    const int64_t size = 6 * MiB;
+    const std::string song = pseudoRandomBytes(size, 104);
+    writeFile(f.home + "/Music/song.flac", song);
+    makeDirs(f.home + "/MusicBind");
+    const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
+
+    const int status = runInChildWithBindMount(f.home + "/Music", f.home + "/MusicBind", [&] {
+        if (readFile(f.home + "/MusicBind/song.flac") != song) return 1;
+        // One file at two places: no set, nothing to free.
+        const Json alone = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport);
+        if (alone["group_count"] != 0 || alone["reclaimable_bytes"] != 0) return 2;
+        // With a real copy: one set of the file and the copy, freeing one size.
+        writeFile(f.home + "/Downloads/song.flac", song);
+        const Json copied = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport);
+        if (pathSets(copied) !=
+            std::set<std::set<std::string>>{{f.home + "/Music/song.flac", f.home + "/Downloads/song.flac"}})
+            return 3;
+        if (copied["reclaimable_bytes"] != size) return 4;
+        // The bound folder searched itself lists its files once, by its own paths.
+        const Json bound = DuplicateSearch::run({{"folder", "~/MusicBind"}}, f.store(), f.home, noReport);
+        if (bound["group_count"] != 0) return 5;
+        return 0;
+    });
+    if (status == kNoMountHere) GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(status, 0);
+}
+
 // A copy no move to the Trash can take (its path too long for the Trash, on another file system than the
 // Trash) stays with its reason and frees nothing: the set keeps one such copy, and the rest of its figure is
 // what the other copies free.
