@@ -8,7 +8,7 @@ namespace corvalen {
 
 size_t hashValue(const JournalEntry& entry) {
     return hashFields(entry.path, entry.trashedPath, entry.size, entry.date, entry.batch, entry.device,
-                      entry.inode, entry.label);
+                      entry.inode, entry.label, entry.born, entry.generation);
 }
 
 void to_json(Json& j, const JournalEntry& entry) {
@@ -18,6 +18,8 @@ void to_json(Json& j, const JournalEntry& entry) {
     json::putOptional(j, "device", entry.device);
     json::putOptional(j, "inode", entry.inode);
     json::putOptional(j, "label", entry.label);
+    json::putOptional(j, "born", entry.born);
+    json::putOptional(j, "generation", entry.generation);
 }
 
 void from_json(const Json& j, JournalEntry& entry) {
@@ -29,6 +31,8 @@ void from_json(const Json& j, JournalEntry& entry) {
     entry.device = json::optionalInt64(j, "device");
     entry.inode = json::optionalUInt64(j, "inode");
     entry.label = json::optionalString(j, "label");
+    entry.born = json::optionalInt64(j, "born");
+    entry.generation = json::optionalUInt64(j, "generation");
 }
 
 }  // namespace corvalen

@@ -21,6 +21,11 @@ struct JournalEntry {
     std::optional<int64_t> device;     // the item's device number before the move
     std::optional<uint64_t> inode;     // the item's inode number before the move
     std::optional<std::string> label;  // "Zadiridur", "AI agent"; absent for the app's own moves
+    // What tells the item from a later one given its inode number, taken before the move: its birth time
+    // (nanoseconds since 1970) where the file system keeps one, else its inode's generation. Entries of
+    // earlier releases have neither.
+    std::optional<int64_t> born = std::nullopt;
+    std::optional<uint64_t> generation = std::nullopt;
 
     // What an entry needs to decode at all.
     static constexpr std::array<json::Member, 5> kShape = {{{"path", json::Holds::text},
@@ -41,8 +46,9 @@ inline bool isPending(const JournalEntry& entry) {
     return entry.trashedPath.empty();
 }
 
-// Writes path, trashedPath, size, date and batch always, the optional three only when present. Reading
-// requires the five and reads missing or null optionals as absent (older journals have no device/inode).
+// Writes path, trashedPath, size, date and batch always, the optional ones only when present. Reading
+// requires the five and reads missing or null optionals as absent (older journals have no device/inode, nor
+// born/generation); a reader that knows none of the optional members reads the five.
 void to_json(Json& j, const JournalEntry& entry);
 void from_json(const Json& j, JournalEntry& entry);
 

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <ctime>
+#include <utility>
 
 #include "actions/trash_info.h"
 #include "platform/file_names.h"
@@ -68,24 +70,32 @@ uint32_t randomNumber() {
     return value;
 }
 
-// The name inside files/ for the given attempt: the item's own name first, then stem_N.ext, then a random
-// number once the numbered names seem taken.
-std::string candidateName(std::string_view base, int attempt) {
-    if (attempt == 1) return std::string(cutAtCharacter(base, kMaxTrashName));
+// A name's stem and extension as numbered names keep them: "a.tar.gz" gives "a.tar" and ".gz"; a name
+// without a dot, a hidden one, or one whose extension is longer than 32 bytes is all stem.
+std::pair<std::string_view, std::string_view> stemAndExtension(std::string_view base) {
     size_t dot = base.rfind('.');
     std::string_view stem = (dot == std::string_view::npos || dot == 0) ? base : base.substr(0, dot);
     std::string_view extension = stem.size() == base.size() ? std::string_view() : base.substr(dot);
-    if (extension.size() > 32) {
-        stem = base;
-        extension = {};
-    }
+    if (extension.size() > 32) return {base, {}};
+    return {stem, extension};
+}
+
+std::string numberedName(std::string_view base, uint32_t number) {
+    const auto [stem, extension] = stemAndExtension(base);
     std::string suffix = "_";
-    suffix += std::to_string(attempt <= kNumberedAttempts ? static_cast<uint32_t>(attempt) : randomNumber());
+    suffix += std::to_string(number);
     size_t room = kMaxTrashName - suffix.size() - extension.size();
     std::string name(cutAtCharacter(stem, room));
     name += suffix;
     name += extension;
     return name;
+}
+
+// The name inside files/ for the given attempt: the item's own name first, then stem_N.ext, then a random
+// number once the numbered names seem taken.
+std::string candidateName(std::string_view base, int attempt) {
+    if (attempt == 1) return std::string(cutAtCharacter(base, kMaxTrashName));
+    return numberedName(base, attempt <= kNumberedAttempts ? static_cast<uint32_t>(attempt) : randomNumber());
 }
 
 void writeAll(int fd, std::string_view bytes) {
@@ -113,6 +123,20 @@ void rewriteInfo(int info, const std::string& infoName, std::string_view content
 }
 
 }  // namespace
+
+bool SystemTrasher::mayName(std::string_view trashName, std::string_view itemName) {
+    if (trashName == cutAtCharacter(itemName, kMaxTrashName)) return true;
+    const auto extension = stemAndExtension(itemName).second;
+    if (!trashName.ends_with(extension)) return false;
+    const std::string_view numbered = trashName.substr(0, trashName.size() - extension.size());
+    const size_t underscore = numbered.rfind('_');
+    if (underscore == std::string_view::npos || underscore + 1 == numbered.size()) return false;
+    const std::string_view digits = numbered.substr(underscore + 1);
+    uint32_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() &&
+           numberedName(itemName, number) == trashName;
+}
 
 SystemTrasher::SystemTrasher() : SystemTrasher(platform::trashDirectory()) {}
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "actions/trasher.h"
 
@@ -39,6 +40,10 @@ class SystemTrasher final : public Trasher {
     // when `from` lies in this Trash's files/. Throws PosixError (ENOTDIR for a folder that changed). Any
     // thread.
     void restore(const std::string& from, const std::string& to) override;
+
+    // Whether a move of an item named `itemName` may have given it the name `trashName` in files/ (its own
+    // name, cut to fit, or a numbered one). Pure.
+    static bool mayName(std::string_view trashName, std::string_view itemName);
 
   private:
     std::optional<std::string> move(const std::string& path, const std::optional<ItemIdentity>& expected);

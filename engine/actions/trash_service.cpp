@@ -5,6 +5,7 @@
 #include <limits.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "platform/open_folder.h"
 #include "platform/quit_signals.h"
 #include "platform/small_files.h"
+#include "platform/syscalls.h"
 #include "rules/cleanup_rules.h"
 #include "rules/personal_data.h"
 #include "storage/keep_list.h"
@@ -36,7 +38,8 @@ namespace {
 
 // What recording `item` will add to the journal: its entry as it will be written, with the name the Trash
 // gives it the longest suffix it takes (a random number) and its device and inode numbers as long as they
-// can be, and a comma. `trashFolder`: the Trash as given or its real path, the longer of them.
+// can be, the longer of its two birth marks, and a comma. `trashFolder`: the Trash as given or its real path,
+// the longer of them.
 size_t journalBytesFor(const TrashService::Item& item, const std::string& trashFolder, double now,
                        const std::string& batch, const std::optional<std::string>& label) {
     const std::string trashed =
@@ -48,7 +51,9 @@ size_t journalBytesFor(const TrashService::Item& item, const std::string& trashF
                              batch,
                              std::numeric_limits<int64_t>::min(),
                              std::numeric_limits<uint64_t>::max(),
-                             label};
+                             label,
+                             std::nullopt,
+                             std::numeric_limits<uint64_t>::max()};
     return json::dump(Json(entry)).size() + 1;
 }
 
@@ -174,6 +179,8 @@ constexpr std::string_view kPathChanged = "Path changed since the scan — resca
 constexpr std::string_view kNoLongerInTrash = "No longer in the Trash";
 constexpr std::string_view kDifferentItem = "A different item has that name in the Trash";
 constexpr std::string_view kNotInTrash = "Not in your Trash";
+constexpr std::string_view kUnconfirmed =
+    "Couldn't tell whether it's the item Corvalen moved — left in the Trash";
 constexpr std::string_view kLocationNotAllowed = "Original location isn't allowed";
 // Emptying the Trash would delete the mounted files too, and the item's size never counted them.
 constexpr std::string_view kMountInside = "Another file system is mounted inside — Corvalen never moves it";
@@ -229,14 +236,82 @@ bool hasIdentity(const JournalEntry& entry, const struct stat& st) {
            *entry.inode == static_cast<uint64_t>(st.st_ino);
 }
 
-// Whether the item an entry moved is no longer where the entry says: nothing there, another item, or an
-// item with its device and inode whose .trashinfo says another program put it there (the inode number
-// freed when the Trash was emptied, given to a new file). A status or .trashinfo that cannot be read says
-// nothing, so the item counts as still there.
+// What tells an item from a later one that the file system gave its freed inode number: its birth time,
+// or where the file system keeps none, its inode's generation.
+struct Birth {
+    std::optional<int64_t> born;
+    std::optional<uint64_t> generation;
+};
+
+// The birth of the item at `path` (a link there is not followed) while it is the item of `device` and
+// `inode`: its birth time, and its generation where it has no birth time or `generation` asks for it.
+// Nothing when its status cannot be read or the path leads to another item by now. Only regular files
+// and folders are opened for their generation: opening a device or a pipe could do more than look.
+std::optional<Birth> birthOf(const std::string& path, dev_t device, ino_t inode, bool generation) {
+    const auto& sys = platform::syscalls();
+    struct statx sx {};
+    if (sys.statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                  STATX_TYPE | STATX_INO | STATX_BTIME, &sx) != 0)
+        return std::nullopt;
+    if (makedev(sx.stx_dev_major, sx.stx_dev_minor) != device || sx.stx_ino != inode) return std::nullopt;
+    Birth birth;
+    if (sx.stx_mask & STATX_BTIME)
+        birth.born =
+            addingSaturated(multipliedSaturated(static_cast<int64_t>(sx.stx_btime.tv_sec), 1'000'000'000),
+                            static_cast<int64_t>(sx.stx_btime.tv_nsec));
+    if ((birth.born && !generation) || !(S_ISREG(sx.stx_mode) || S_ISDIR(sx.stx_mode))) return birth;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return birth;
+    struct stat st {};
+    unsigned number = 0;
+    if (::fstat(fd, &st) == 0 && st.st_dev == device && st.st_ino == inode &&
+        sys.generation(fd, &number) == 0)
+        birth.generation = number;
+    ::close(fd);
+    return birth;
+}
+
+// The birth to record for an item with this status at `path`: its birth time, else its generation, else
+// neither (the file system keeps none); nothing when the path leads to another item by now.
+std::optional<Birth> recordedBirth(const std::string& path, const struct stat& st) {
+    auto birth = birthOf(path, st.st_dev, st.st_ino, false);
+    if (birth && birth->born) birth->generation.reset();
+    return birth;
+}
+
+enum class Sameness { same, other, unknown };
+
+// Whether the item at `path`, of status `st`, is the one `entry` recorded: its device and inode, and its
+// birth where the entry recorded one (an entry of an earlier release goes by the numbers alone). `unknown`
+// when the birth recorded cannot be read now.
+Sameness sameItem(const JournalEntry& entry, const std::string& path, const struct stat& st) {
+    if (!hasIdentity(entry, st)) return Sameness::other;
+    if (!entry.born && !entry.generation) return Sameness::same;
+    const auto birth = birthOf(path, st.st_dev, st.st_ino, entry.generation.has_value());
+    if (!birth) return Sameness::unknown;
+    if (entry.born) {
+        if (!birth->born) return Sameness::unknown;
+        return *birth->born == *entry.born ? Sameness::same : Sameness::other;
+    }
+    if (!birth->generation) return Sameness::unknown;
+    return *birth->generation == *entry.generation ? Sameness::same : Sameness::other;
+}
+
+// Whether the item an entry moved is no longer where the entry says: nothing there, another item (other
+// numbers, or the same numbers with another birth), or an item with its device and inode whose .trashinfo
+// says another program put it there (the inode number freed when the Trash was emptied, given to a new
+// file). A status, birth or .trashinfo that cannot be read says nothing, so the item counts as still there.
 bool isGone(const JournalEntry& entry) {
     struct stat st {};
     if (::lstat(entry.trashedPath.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
-    if (!hasIdentity(entry, st)) return true;
+    switch (sameItem(entry, entry.trashedPath, st)) {
+        case Sameness::other:
+            return true;
+        case Sameness::unknown:
+            return false;
+        case Sameness::same:
+            break;
+    }
     const TrashInfo::Read info = TrashInfo::of(entry.trashedPath);
     if (info.reading == TrashInfo::Reading::unknown) return false;
     return !info.info || !describes(*info.info, entry);
@@ -245,7 +320,14 @@ bool isGone(const JournalEntry& entry) {
 // Whether the item an entry names stands in its place, as it was when the entry was written.
 bool isInPlace(const JournalEntry& entry) {
     struct stat st {};
-    return platform::lstatWithoutLinks(entry.path, &st) == 0 && hasIdentity(entry, st);
+    return platform::lstatWithoutLinks(entry.path, &st) == 0 &&
+           sameItem(entry, entry.path, st) == Sameness::same;
+}
+
+// Whether nothing is at the Trash place `trashed`.
+bool emptyPlace(const std::string& trashed) {
+    struct stat st {};
+    return ::lstat(trashed.c_str(), &st) != 0 && errno == ENOENT;
 }
 
 // The .trashinfo of the Trash item at `trashedPath` when no item is there: a put-back cut short between its
@@ -263,14 +345,16 @@ std::string notRecorded(std::string_view why) {
 
 // Writes the journal as read under its lock, its killed batch settled. Best effort: what it cannot write
 // is settled again by the next one.
-void rewriteSettled(const Store& store, Store::Entries<JournalEntry> journal) {
+bool rewriteSettled(const Store& store, Store::Entries<JournalEntry> journal) {
     try {
         store.saveEntries(journal.decoded,
                           store.keptForRewrite(Store::File::journal, std::move(journal.unreadable)),
                           Store::File::journal);
+        return true;
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -622,6 +706,7 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
         size_t index;
         std::string path;
         struct stat before;
+        Birth birth;
     };
     std::vector<Planned> planned;
     size_t adding = 0;
@@ -648,8 +733,14 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
             reasons[i] = std::string(kPathChanged);
             continue;
         }
+        // Recorded with the numbers, so that Undo tells the item from a later one given its inode number.
+        const auto birth = recordedBirth(path, before);
+        if (!birth) {
+            reasons[i] = std::string(kPathChanged);
+            continue;
+        }
         adding += journalBytesFor(item, trashPlace, now, outcome.batch, label);
-        planned.push_back(Planned{i, std::move(path), before});
+        planned.push_back(Planned{i, std::move(path), before, *birth});
     }
 
     // Moves one planned item and checks that the very item arrived; the entry, or why not.
@@ -689,7 +780,9 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
                                           outcome.batch,
                                           static_cast<int64_t>(p.before.st_dev),
                                           static_cast<uint64_t>(p.before.st_ino),
-                                          label};
+                                          label,
+                                          p.birth.born,
+                                          p.birth.generation};
             return;
         }
         // Something else reached the Trash (the path was replaced between the guard and the move): put it
@@ -717,6 +810,7 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
                 Store::Entries<JournalEntry> current =
                     loaded ? std::move(*loaded) : Store::Entries<JournalEntry>{};
                 current.decoded = settled(std::move(current.decoded), true);
+                settleKilledUndo(current.decoded, {});
                 // Room for the completed record, before anything is written or moved.
                 AtomicFile::Reservation room =
                     store_.reserveRewrite<JournalEntry>(Store::File::journal, current, adding);
@@ -729,12 +823,14 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
                 for (const Planned& p : planned)
                     entries.push_back(JournalEntry{p.path, "", std::max<int64_t>(items[p.index].size, 0), now,
                                                    outcome.batch, static_cast<int64_t>(p.before.st_dev),
-                                                   static_cast<uint64_t>(p.before.st_ino), label});
+                                                   static_cast<uint64_t>(p.before.st_ino), label,
+                                                   p.birth.born, p.birth.generation});
                 // Nothing of this batch has moved yet: killed before its first move, it took in nothing.
                 store_.clearLockStamp(Store::File::journal);
                 store_.saveEntries(pruned(std::move(entries), now, planned.size()), kept,
                                    Store::File::journal);
                 recorded = true;
+                store_.clearLockNote(Store::File::journal);
 
                 for (const Planned& p : planned) {
                     // What reaches the Trash from now on is this batch's, should it be killed.
@@ -811,18 +907,37 @@ std::vector<JournalEntry> TrashService::settled(std::vector<JournalEntry> entrie
             // An inode number freed and taken again is not the item, nor is the item another program put in
             // the Trash after the batch was killed.
             for (size_t i : it->second)
-                if (movedBy(files + "/" + name, entries[i])) found[i] = files + "/" + name;
+                if (movedBy(files + "/" + name, entries[i]) &&
+                    sameItem(entries[i], files + "/" + name, st) == Sameness::same)
+                    found[i] = files + "/" + name;
         }
         ::closedir(dir);
     }
-    // A move killed between the .trashinfo and the rename left the file for an item still in its place.
+    // A move killed between the .trashinfo and the rename left the file for an item still in its place;
+    // one killed before it wrote the .trashinfo left it empty, which no Trash viewer can read.
     if (tidy && mark) {
         std::unordered_multimap<std::string, size_t> inPlace;
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (isPending(entries[i]) && found[i].empty() && isInPlace(entries[i]))
-                inPlace.emplace(entries[i].path, i);
+        std::vector<size_t> unfound;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (!isPending(entries[i]) || !found[i].empty()) continue;
+            unfound.push_back(i);
+            if (isInPlace(entries[i])) inPlace.emplace(entries[i].path, i);
+        }
+        // Written at the batch's last move, which began at its mark: an older one is another program's.
+        const auto unreadableOfTheBatch = [&](const std::string& name) {
+            const std::string info = TrashInfo::fileOf(files + "/" + name);
+            struct stat st {};
+            if (::lstat(info.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+            const double written =
+                static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) / 1e9;
+            if (!(written >= *mark - 1 && written <= latest)) return false;
+            if (TrashInfo::of(files + "/" + name).reading != TrashInfo::Reading::damaged) return false;
+            return std::any_of(unfound.begin(), unfound.end(), [&](size_t i) {
+                return SystemTrasher::mayName(name, lastComponent(entries[i].path));
+            });
+        };
         std::vector<std::string> names;
-        if (DIR* dir = inPlace.empty() ? nullptr : ::opendir((trash + "/info").c_str())) {
+        if (DIR* dir = unfound.empty() ? nullptr : ::opendir((trash + "/info").c_str())) {
             while (const dirent* item = ::readdir(dir)) {
                 const std::string_view name = item->d_name;
                 constexpr std::string_view kSuffix = TrashInfo::kSuffix;
@@ -832,6 +947,11 @@ std::vector<JournalEntry> TrashService::settled(std::vector<JournalEntry> entrie
             ::closedir(dir);
         }
         for (const std::string& name : names) {
+            if (!emptyPlace(files + "/" + name)) continue;
+            if (unreadableOfTheBatch(name)) {
+                (void)::unlink(TrashInfo::fileOf(files + "/" + name).c_str());
+                continue;
+            }
             const auto info = leftoverInfo(files + "/" + name);
             if (!info || !(info->written <= latest)) continue;
             const auto [first, last] = inPlace.equal_range(info->path);
@@ -853,14 +973,33 @@ std::vector<JournalEntry> TrashService::settled(std::vector<JournalEntry> entrie
     return result;
 }
 
+bool TrashService::settleKilledUndo(std::vector<JournalEntry>& entries, std::string_view asked) const {
+    const auto note = store_.lockNote(Store::File::journal);
+    if (!note || note->empty() || *note == asked) return false;
+    const size_t before = entries.size();
+    std::erase_if(entries, [&](const JournalEntry& entry) {
+        if (entry.batch != *note || isPending(entry) || !emptyPlace(entry.trashedPath) || !isInPlace(entry))
+            return false;
+        // Put back before the Undo was killed, maybe before it removed the .trashinfo.
+        if (const auto info = leftoverInfo(entry.trashedPath); info && describes(*info, entry))
+            (void)::unlink(TrashInfo::fileOf(entry.trashedPath).c_str());
+        return true;
+    });
+    return entries.size() != before;
+}
+
 void TrashService::settleKilledBatch() const {
     try {
         store_.withLockWithin(Store::File::journal, std::chrono::milliseconds(0), [&] {
             store_.removeTemporariesUnderLock(Store::File::journal);
+            const bool noted = store_.lockNote(Store::File::journal).has_value();
             auto journal = store_.loadEntries<JournalEntry>(Store::File::journal);
-            if (!journal || std::none_of(journal->decoded.begin(), journal->decoded.end(), isPending)) return;
+            if (!journal ||
+                (!noted && std::none_of(journal->decoded.begin(), journal->decoded.end(), isPending)))
+                return;
             journal->decoded = settled(std::move(journal->decoded), true);
-            rewriteSettled(store_, std::move(*journal));
+            settleKilledUndo(journal->decoded, {});
+            if (rewriteSettled(store_, std::move(*journal))) store_.clearLockNote(Store::File::journal);
         });
     } catch (...) {
         // Busy, or a data folder that cannot be used: the reading that follows settles what it shows.
@@ -938,6 +1077,15 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
         // 2, 3. Still there, and still the very item that was moved.
         if (!present) return std::string(kNoLongerInTrash);
         if (!hasIdentity(entry, st)) return std::string(kDifferentItem);
+        // The same numbers with another birth: a later item given the freed inode number.
+        switch (sameItem(entry, trashed, st)) {
+            case Sameness::other:
+                return std::string(kNotOurs);
+            case Sameness::unknown:
+                return std::string(kUnconfirmed);
+            case Sameness::same:
+                break;
+        }
         // The inode number of an item emptied from the Trash goes to the next new file, which may be in the
         // Trash now: the item there is the one moved only while its .trashinfo says so.
         const TrashInfo::Read info = TrashInfo::of(trashed);
@@ -984,17 +1132,23 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
             if (!journal) return;
             // A killed batch's entries are settled for good here, whatever batch is asked for: left pending,
             // they would take in what the user puts in the Trash later.
-            const bool killed = std::any_of(journal->decoded.begin(), journal->decoded.end(), isPending);
+            bool killed = std::any_of(journal->decoded.begin(), journal->decoded.end(), isPending);
             journal->decoded = settled(std::move(journal->decoded), true);
+            // So too what an Undo killed on the way put back, unless it is this batch's.
+            const bool noted = store_.lockNote(Store::File::journal).has_value();
+            if (settleKilledUndo(journal->decoded, batch)) killed = true;
             if (std::none_of(journal->decoded.begin(), journal->decoded.end(),
                              [&](const JournalEntry& entry) { return entry.batch == batch; })) {
-                if (killed) rewriteSettled(store_, std::move(*journal));
+                if ((killed || noted) && rewriteSettled(store_, std::move(*journal)))
+                    store_.clearLockNote(Store::File::journal);
                 return;
             }
             // Nothing goes back unless the journal can then be rewritten without it: an item back in its
             // place whose entry stays would be answered for again by the next Undo.
             AtomicFile::Reservation room =
                 store_.reserveRewrite<JournalEntry>(Store::File::journal, *journal, 0);
+            // Killed while it puts items back, this Undo leaves its batch named for the next step to settle.
+            store_.setLockNote(Store::File::journal, batch);
             std::vector<JournalEntry> staying;
             for (auto& entry : journal->decoded) {
                 if (entry.batch != batch) {
@@ -1002,19 +1156,25 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                     continue;
                 }
                 if (auto refused = restoreRefusal(entry)) {
-                    result.failed.push_back(entry.path);
                     // These can never be restored from here; the others may clear up for a later Undo.
-                    bool hopeless =
-                        *refused == kNoLongerInTrash || *refused == kDifferentItem || *refused == kNotInTrash;
+                    bool hopeless = *refused == kNoLongerInTrash || *refused == kDifferentItem ||
+                                    *refused == kNotInTrash || *refused == kNotOurs;
                     // A process that sees another Trash (or none at this moment) must not forget an item that
                     // is still there: only an item that is gone is dropped.
                     if (!hopeless || !isGone(entry)) {
+                        result.failed.push_back(entry.path);
                         staying.push_back(std::move(entry));
-                    } else if (*refused == kNoLongerInTrash && isInPlace(entry)) {
-                        // Put back by an Undo killed before it removed the .trashinfo.
+                    } else if (*refused == kNoLongerInTrash && emptyPlace(entry.trashedPath) &&
+                               isInPlace(entry)) {
+                        // Put back already, by an Undo killed before it could say so (maybe before it removed
+                        // the .trashinfo): the item stands in its place.
                         const auto info = leftoverInfo(entry.trashedPath);
                         if (info && describes(*info, entry))
                             (void)::unlink(TrashInfo::fileOf(entry.trashedPath).c_str());
+                        result.restored.push_back(entry.path);
+                    } else {
+                        result.failed.push_back(entry.path);
+                        if (*refused == kNotOurs) result.notOurs.push_back(entry.path);
                     }
                     continue;
                 }
@@ -1027,16 +1187,20 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                 }
             }
             // Nothing left the journal (every entry refused): a refusal writes nothing.
-            if (staying.size() == journal->decoded.size() && !killed) return;
+            if (staying.size() == journal->decoded.size() && !killed) {
+                store_.clearLockNote(Store::File::journal);
+                return;
+            }
             try {
                 store_.saveEntries(
                     staying, store_.keptForRewrite(Store::File::journal, std::move(journal->unreadable)),
                     room);
+                store_.clearLockNote(Store::File::journal);
             } catch (const std::bad_alloc&) {
                 throw;
             } catch (const std::exception&) {
-                // What went back is back; its entries, left in the journal, are dropped by the next Undo of
-                // the batch as no longer in the Trash.
+                // What went back is back; its entries, left in the journal with the note, are dropped by the
+                // next step under the lock (the next Undo of the batch answers them as put back).
             }
         });
     } catch (const LockBusy&) {

@@ -55,6 +55,9 @@ class TrashService {
     struct UndoResult {
         std::vector<std::string> restored;  // paths put back, in journal order
         std::vector<std::string> failed;    // paths of the batch not put back, in journal order
+        // Of `failed`: those whose place in the Trash holds an item that is no longer the one moved (its
+        // inode number given to a later item that was deleted from the same place); it stays in the Trash.
+        std::vector<std::string> notOurs;
         // Why nothing was put back when the journal could not be changed (naming the data folder).
         std::optional<Phrase> error;
         bool operator==(const UndoResult&) const = default;
@@ -142,7 +145,9 @@ class TrashService {
     // --- Moving ---
 
     // Moves each item that passes the guard (and is still of its kind, where given) to the Trash, checks by
-    // device and inode that the very item arrived, and journals the moved ones as one batch. There is no
+    // device and inode that the very item arrived, and journals the moved ones as one batch, each with its
+    // birth (JournalEntry::born, or ::generation) so that Undo never takes a later item given its inode
+    // number. There is no
     // moment at which an item is in the Trash without its record: under the journal's lock, room for the
     // completed record is taken, the batch is written with each item as it is before its move (pending
     // entries), the items move, and the record is completed into the room. When the room or the first
@@ -178,6 +183,10 @@ class TrashService {
 
     // Why `entry` may not be put back, or nothing when it may. Reads the disk, changes nothing.
     std::optional<std::string> restoreRefusal(const JournalEntry& entry) const;
+    // The refusal of an item the Trash holds at the entry's place with its device and inode but another
+    // birth: a later item given the freed inode number.
+    static constexpr std::string_view kNotOurs =
+        "No longer Corvalen's to put back \u2014 it stays in the Trash";
 
     // How many journal records could not be read: entries of the journal that do not decode, and those
     // set aside in its side file by earlier changes. Never throws.
@@ -195,8 +204,11 @@ class TrashService {
     // put back unless the journal can be rewritten: its room is taken first, and when the lock or the room
     // cannot be had (an untrusted, read-only or full data folder) `error` says why and nothing moves; so
     // too when another process holds the lock for longer than kJournalLockLimit (kUndoBusy). A batch cut
-    // short by a killed process is settled and the journal rewritten, whichever batch is asked for.
-    // Never throws.
+    // short by a killed process is settled and the journal rewritten, whichever batch is asked for; so are
+    // the items an Undo of another batch put back before it was killed. An item of the batch that stands in
+    // its place again, as the entry recorded it (an Undo killed before it could say so), is answered as put
+    // back; one whose place in the Trash holds another item with its numbers (another birth) stays there,
+    // in `notOurs`. Never throws.
     UndoResult undo(std::string_view batch) const;
     static constexpr std::string_view kUndoUnrecordable =
         "Nothing was put back \u2014 the Undo journal in %1 can't be changed (%2)";
@@ -221,8 +233,13 @@ class TrashService {
     // when there are pending entries. Never throws but for memory.
     std::vector<JournalEntry> settled(std::vector<JournalEntry> entries, bool tidy) const;
     // Under the journal's lock when it is free at once: removes what killed writers left (temporaries,
-    // a batch's pending entries), rewriting the journal settled. Never throws.
+    // a batch's pending entries, what a killed Undo put back), rewriting the journal settled. Never throws.
     void settleKilledBatch() const;
+    // Under the journal's lock: the entries of the batch an Undo was putting back when it was killed (the
+    // note it leaves on the journal's lock) whose items stand in their places again are left out of
+    // `entries`, and the .trashinfo each left is removed; nothing for the batch `asked`, whose Undo answers
+    // for them. Whether any entry was left out.
+    bool settleKilledUndo(std::vector<JournalEntry>& entries, std::string_view asked) const;
     std::vector<std::string> trashFolderForms() const;
     // The personal-data trees for a move of an app's leftover or of anything else, Linux ones included.
     std::vector<std::string> treesFor(bool leftover) const;

@@ -42,6 +42,9 @@ constexpr std::string_view kPreviewNext =
     "Show this to the user. Only if they agree, call again with the same paths, confirm=true and this "
     "preview_token (valid 10 minutes).";
 constexpr std::string_view kAlreadyMoved = "Already moved to the Trash since the preview";
+constexpr std::string_view kNotOursNote =
+    "These are no longer Corvalen's to put back: the Trash was emptied since the move, and what the Trash "
+    "holds from the same place now is another item deleted later. It stays in the Trash.";
 
 // What the scan saw at a suggestion's path, where the report's tree still has it.
 std::optional<TrashService::Kind> scannedKind(const ScanReport& report, const std::string& path) {
@@ -326,6 +329,11 @@ Json MCPServer::undoTrash(const Json& arguments) {
         throw ToolError(message);
     }
     Json answer = {{"restored", result.restored}, {"not_restored", result.failed}};
+    // Items the Trash holds at their places that are no longer the ones moved stay there, and say so.
+    if (!result.notOurs.empty()) {
+        answer["no_longer_corvalens"] = result.notOurs;
+        answer["no_longer_corvalens_note"] = std::string(kNotOursNote);
+    }
     if (const size_t unreadable = service.unreadableRecords()) {
         answer["unreadable_records"] = unreadable;
         answer["note"] = AgentRecords::unreadableRecordsNote(unreadable);

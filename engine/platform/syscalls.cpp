@@ -4,6 +4,7 @@
 #include <linux/fs.h>
 #include <linux/openat2.h>
 #include <stdio.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -44,6 +45,17 @@ int realOpenNoLinks(int folder, const char* path, int flags) {
 #endif
 }
 
+int realStatx(int folder, const char* path, int flags, unsigned mask, struct statx* status) {
+    return ::statx(folder, path, flags, mask, status);
+}
+
+int realGeneration(int fd, unsigned* generation) {
+    int value = 0;
+    if (::ioctl(fd, FS_IOC_GETVERSION, &value) != 0) return -1;
+    *generation = static_cast<unsigned>(value);
+    return 0;
+}
+
 const Syscalls kReal = {realOpen,
                         ::write,
                         ::fchmod,
@@ -56,7 +68,9 @@ const Syscalls kReal = {realOpen,
                         realRenameNoReplaceAt,
                         ::unlinkat,
                         realOpenNoLinks,
-                        realExchange};
+                        realExchange,
+                        realStatx,
+                        realGeneration};
 
 }  // namespace
 

@@ -28,6 +28,10 @@ struct Syscalls {
     // renameat2 with RENAME_EXCHANGE on absolute paths: the two entries trade places at once. EINVAL (or
     // ENOSYS) where the file system or the kernel cannot.
     int (*exchange)(const char* one, const char* other);
+    // statx(2): an item's status with what lstat lacks, such as its birth time.
+    int (*statx)(int folder, const char* path, int flags, unsigned mask, struct statx* status);
+    // ioctl FS_IOC_GETVERSION on an open item: its inode's generation, where the file system keeps one.
+    int (*generation)(int fd, unsigned* generation);
 };
 
 // The table in use (the real calls unless a test installed another). Set only from tests, before threads.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/home.h"
+#include "platform/small_files.h"
 #include "platform/syscalls.h"
 #include "support/paths.h"
 #include "support/product.h"
@@ -294,6 +295,32 @@ std::optional<double> Store::lockStamp(File file) const {
     if (::lstat((url(file) + ".lock").c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     if (st.st_mtim.tv_sec == 0 && st.st_mtim.tv_nsec == 0) return std::nullopt;
     return static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) / 1e9;
+}
+
+void Store::setLockNote(File file, std::string_view text) const {
+    if (!isTrusted()) return;
+    const int fd =
+        ::open((url(file) + ".note").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    // A note cut short is no note.
+    if (done != text.size()) clearLockNote(file);
+}
+
+void Store::clearLockNote(File file) const {
+    if (isTrusted()) (void)::unlink((url(file) + ".note").c_str());
+}
+
+std::optional<std::string> Store::lockNote(File file) const {
+    if (!isTrusted()) return std::nullopt;
+    return platform::readSmallFile(url(file) + ".note", 4096, platform::Links::refuse);
 }
 
 Store::LockHandle::~LockHandle() {

@@ -274,6 +274,14 @@ class Store {
     // read.
     std::optional<double> lockStamp(File file) const;
 
+    // A holder of the file's lock notes what it is in the middle of in a small file beside it (NAME.note),
+    // for the next holder to find when it was killed on the way; clearing takes the note away. Best effort;
+    // call under the lock.
+    void setLockNote(File file, std::string_view text) const;
+    void clearLockNote(File file) const;
+    // The note a holder left, or nothing.
+    std::optional<std::string> lockNote(File file) const;
+
     // Deletes the file and its side file of elements set aside. True when the file is gone afterwards (a
     // missing file counts), false when the folder is untrusted or the delete failed.
     bool remove(File file) const;

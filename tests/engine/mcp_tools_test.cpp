@@ -718,6 +718,39 @@ TEST_F(AgentTools, UndoThatCannotChangeTheJournalIsAnError) {
     }
 }
 
+// An item the Trash holds where the move put one, with its numbers but born after the move (the Trash emptied
+// and the freed inode number given to a later item deleted from the same place; the birth set here through
+// the seam), is not put back: the answer says it is no longer Corvalen's, and it stays in the Trash.
+TEST_F(AgentTools, UndoLeavesAnItemBornAfterTheMoveAndSaysSo) {
+    static int64_t birthSeconds;
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.statx = [](int folder, const char* path, int flags, unsigned mask, struct statx* status) {
+        const int result = platform::realSyscalls().statx(folder, path, flags, mask, status);
+        if (result == 0) {
+            status->stx_mask |= STATX_BTIME;
+            status->stx_btime = {birthSeconds, 0, 0};
+        }
+        return result;
+    };
+    platform::ScopedSyscalls scoped(calls);
+    birthSeconds = 1'700'000'000;
+    const std::vector<std::string> paths = {f.npmCache};
+    const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    ASSERT_EQ(
+        ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["moved"].size(),
+        1u);
+    birthSeconds += 3600;
+    const Json answer = ok("undo_trash");
+    EXPECT_EQ(answer["restored"], Json::array());
+    EXPECT_EQ(answer["not_restored"], Json::array({f.npmCache}));
+    EXPECT_EQ(answer["no_longer_corvalens"], Json::array({f.npmCache}));
+    EXPECT_NE(answer.value("no_longer_corvalens_note", "").find("no longer Corvalen's to put back"),
+              std::string::npos)
+        << answer;
+    EXPECT_FALSE(exists(f.npmCache));
+    EXPECT_EQ(folderEntries(f.trashFolder + "/files").size(), 1u);
+}
+
 // Without a batch id, Undo takes the newest batch: the older one stays in the Trash.
 TEST_F(AgentTools, UndoTrashWithoutABatchPutsBackOnlyTheNewestOne) {
     const auto confirmMove = [&](const std::string& path) {

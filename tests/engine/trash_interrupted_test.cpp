@@ -44,6 +44,7 @@ struct StopAt {
         afterJournalRename,  // right after it
         move,                // before the trasher is asked to move the Nth item
         moveRename,          // before the Nth rename into the Trash (its .trashinfo written)
+        infoCreated,         // right after the Nth .trashinfo was made, before its text is written
         infoRemoval,         // before the Nth removal of a .trashinfo (an item put back)
     };
     Where where;
@@ -120,6 +121,13 @@ Child startChild(StopAt stop, bool deferring, const std::function<int()>& work) 
         calls.renameNoReplaceAt = [](int fromFolder, const char* from, int toFolder, const char* to) {
             if (fromFolder != AT_FDCWD && stopsAt(StopAt::Where::moveRename)) stopHere();
             return platform::realSyscalls().renameNoReplaceAt(fromFolder, from, toFolder, to);
+        };
+        calls.openat = [](int folder, const char* path, int flags, mode_t mode) {
+            const int fd = platform::realSyscalls().openat(folder, path, flags, mode);
+            if (fd >= 0 && (flags & O_CREAT) && std::string_view(path).ends_with(".trashinfo") &&
+                stopsAt(StopAt::Where::infoCreated))
+                stopHere();
+            return fd;
         };
         calls.unlink = [](const char* path) {
             if (std::string_view(path).ends_with(".trashinfo") && stopsAt(StopAt::Where::infoRemoval))
@@ -236,9 +244,10 @@ std::vector<std::string> listedInTrash(const TrashHome& home) {
 }
 
 // Killed before the record is written, right after it, before the first move, after one, half or all but
-// one of them, between a .trashinfo and its move, and before the completed record is put in place: whatever
-// reached the Trash comes back with Undo, the Trash lists nothing that is not in it, and the temporaries
-// the killed batch left are gone once the journal is read again.
+// one of them, between a .trashinfo and its move or before its text, and before the completed record is
+// put in place: whatever reached the Trash comes back with Undo, the Trash lists nothing that is not in it
+// (no empty .trashinfo either), and the temporaries the killed batch left are gone once the journal is
+// read again.
 TEST(TrashInterrupted, EveryItemAKilledBatchMovedComesBack) {
     using Where = StopAt::Where;
     const std::vector<std::pair<const char*, StopAt>> points = {
@@ -248,6 +257,7 @@ TEST(TrashInterrupted, EveryItemAKilledBatchMovedComesBack) {
         {"after one move", {Where::move, 2}},
         {"after half", {Where::move, 101}},
         {"between a .trashinfo and its move", {Where::moveRename, 101}},
+        {"between a .trashinfo's making and its text", {Where::infoCreated, 101}},
         {"after all but one", {Where::move, kItems}},
         {"before the completed record", {Where::journalRename, 2}},
     };
@@ -355,40 +365,157 @@ TEST(TrashInterrupted, AKilledBatchTakesInNothingTheUserDeletesLater) {
     }
 }
 
-// Killed while it put a batch back, after an item went home and before its .trashinfo went: the next Undo of
-// the batch puts back the rest, forgets the entry of the item that is back, and takes its .trashinfo away,
-// so that no Trash viewer lists an item that is back in its place.
+// Killed while it put a batch back (after an item went home and before its .trashinfo went, or with every
+// item home and before the journal was rewritten), the Undo leaves items in their places that the journal
+// still lists. The next step under the journal's lock, whichever it is, takes away the .trashinfo each left,
+// so that no Trash viewer lists an item that is back in its place; the next Undo of the batch answers the
+// items standing in their places as put back, and puts back the rest.
 TEST(TrashInterrupted, AKilledUndoLeavesNothingListedInTheTrash) {
-    TrashHome home;
-    for (const char* name : {"a", "b", "c"}) writeFile(home / ("work/" + std::string(name)), name);
-    const TrashService service = home.service();
-    const auto moved = service.trash({{home / "work/a", 1}, {home / "work/b", 1}, {home / "work/c", 1}},
-                                     TrashService::Origin::userChoice, std::nullopt, kNow);
-    ASSERT_EQ(moved.moved.size(), 3u);
+    enum class Next { theSameUndo, aListing, anotherMove, anotherUndo };
+    struct Case {
+        const char* name;
+        StopAt stop;
+        Next next;
+    };
+    const std::vector<Case> cases = {
+        {"the same Undo after a put-back", {StopAt::Where::infoRemoval, 2}, Next::theSameUndo},
+        {"the same Undo before the record", {StopAt::Where::journalRename, 1}, Next::theSameUndo},
+        {"a listing", {StopAt::Where::infoRemoval, 2}, Next::aListing},
+        {"another batch's move", {StopAt::Where::infoRemoval, 2}, Next::anotherMove},
+        {"another batch's Undo", {StopAt::Where::infoRemoval, 2}, Next::anotherUndo},
+        {"another batch's Undo after every put-back", {StopAt::Where::journalRename, 1}, Next::anotherUndo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrashHome home;
+        for (const char* name : {"a", "b", "c", "d", "e"})
+            writeFile(home / ("work/" + std::string(name)), name);
+        const TrashService service = home.service();
+        const std::vector<std::string> abc = {home / "work/a", home / "work/b", home / "work/c"};
+        const auto moved = service.trash({{abc[0], 1}, {abc[1], 1}, {abc[2], 1}},
+                                         TrashService::Origin::userChoice, std::nullopt, kNow);
+        ASSERT_EQ(moved.moved.size(), 3u);
+        const auto other =
+            service.trash({{home / "work/d", 1}}, TrashService::Origin::userChoice, std::nullopt, kNow + 1);
+        ASSERT_EQ(other.moved.size(), 1u);
 
-    Child child = startChild({StopAt::Where::infoRemoval, 2}, false,
-                             [&] { return service.undo(moved.batch).restored.size() == 3 ? 0 : 1; });
-    killWhereStopped(child);
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(readFile(home / "work/b"), "b");
-    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"c"});
-    ASSERT_EQ(listedInTrash(home), (std::vector<std::string>{"b", "c"}));
+        Child child =
+            startChild(c.stop, false, [&] { return service.undo(moved.batch).restored.size() == 3 ? 0 : 1; });
+        killWhereStopped(child);
+        if (HasFatalFailure()) return;
+        const bool allHome = c.stop.where == StopAt::Where::journalRename;
+        EXPECT_EQ(readFile(home / "work/b"), "b");
+        ASSERT_EQ(home.journal().size(), 4u);
+        const std::vector<std::string> listed =
+            allHome ? std::vector<std::string>{"d"} : std::vector<std::string>{"b", "c", "d"};
+        ASSERT_EQ(listedInTrash(home), listed);
 
-    const auto result = service.undo(moved.batch);
-    EXPECT_EQ(result.restored, std::vector<std::string>{home / "work/c"});
-    EXPECT_EQ(result.failed, (std::vector<std::string>{home / "work/a", home / "work/b"}));
-    EXPECT_EQ(listedInTrash(home), std::vector<std::string>{});
-    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{});
-    EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
-    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(readFile(home / ("work/" + std::string(name))), name);
+        switch (c.next) {
+            case Next::theSameUndo: {
+                const auto result = service.undo(moved.batch);
+                EXPECT_EQ(result, (TrashService::UndoResult{abc, {}, {}, std::nullopt}));
+                break;
+            }
+            case Next::aListing:
+                EXPECT_EQ(service.batches(3650, kNow + 10).size(), 2u);
+                break;
+            case Next::anotherMove:
+                ASSERT_EQ(service
+                              .trash({{home / "work/e", 1}}, TrashService::Origin::userChoice, std::nullopt,
+                                     kNow + 2)
+                              .moved.size(),
+                          1u);
+                break;
+            case Next::anotherUndo:
+                EXPECT_EQ(service.undo(other.batch).restored, std::vector<std::string>{home / "work/d"});
+                break;
+        }
+        EXPECT_EQ(listedInTrash(home), home.trashedNames());
+        for (const JournalEntry& entry : home.journal())
+            EXPECT_TRUE(entry.batch != moved.batch || entry.path == abc[2]) << entry.path;
+        if (c.next != Next::theSameUndo) {
+            const auto rest = service.undo(moved.batch);
+            EXPECT_EQ(rest.restored, allHome ? std::vector<std::string>{} : std::vector<std::string>{abc[2]});
+            EXPECT_EQ(rest.failed, std::vector<std::string>{});
+        }
+        for (const char* name : {"a", "b", "c"})
+            EXPECT_EQ(readFile(home / ("work/" + std::string(name))), name);
+        EXPECT_EQ(listedInTrash(home), home.trashedNames());
+        for (const JournalEntry& entry : home.journal()) EXPECT_NE(entry.batch, moved.batch) << entry.path;
+    }
+}
+
+// A move killed right after it made its item's .trashinfo and before it wrote its text leaves an empty one,
+// which no Trash viewer can read and which keeps the name taken. The step that settles the killed batch
+// takes away such a file only when the batch left it: no item in files/ under its name, a name a move of a
+// pending entry's item gives, made at the batch's last move (its mark on the journal's lock). Any other
+// stays.
+TEST(TrashInterrupted, AnEmptyTrashInfoGoesOnlyWhereItsBatchLeftIt) {
+    struct Case {
+        const char* name;
+        const char* infoName;  // without its suffix
+        std::string text;
+        double madeAfterMark;  // seconds
+        bool itemInTrash;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {"the item's own name, empty", "node_modules", "", 0.5, false, true},
+        {"a numbered name, half written", "node_modules_3", "[Trash Info]\nPath=/ho", 0.5, false, true},
+        {"another item's name", "vendor", "", 0.5, false, false},
+        {"made a minute before the mark", "node_modules", "", -60, false, false},
+        {"made a minute after the mark", "node_modules", "", 60, false, false},
+        {"with an item of its name in the Trash", "node_modules", "", 0.5, true, false},
+        {"another name's number", "node_modules_3x", "", 0.5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrashHome home;
+        const std::string place = home / "work/node_modules";
+        writeFile(place + "/a.js", "ours");
+        struct stat st {};
+        ASSERT_EQ(::lstat(place.c_str(), &st), 0);
+        const double now = static_cast<double>(::time(nullptr));
+        const JournalEntry pending{place,
+                                   "",
+                                   4,
+                                   now,
+                                   "b-killed",
+                                   static_cast<int64_t>(st.st_dev),
+                                   static_cast<uint64_t>(st.st_ino),
+                                   std::nullopt};
+        home.store().save(std::vector<JournalEntry>{pending}, Store::File::journal);
+        home.store().withLock(Store::File::journal, [] {});
+        const std::string lock = home.store().url(Store::File::journal) + ".lock";
+        const struct timespec mark[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(now) - 1000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, lock.c_str(), mark, 0), 0);
+
+        const std::string info = home.trashFolder() + "/info/" + c.infoName + ".trashinfo";
+        writeFile(info, c.text);
+        const double made = now - 1000 + c.madeAfterMark;
+        const struct timespec times[2] = {
+            {0, UTIME_OMIT},
+            {static_cast<time_t>(made),
+             static_cast<long>((made - static_cast<double>(static_cast<time_t>(made))) * 1e9)}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, info.c_str(), times, 0), 0);
+        if (c.itemInTrash) writeFile(home.trashFolder() + "/files/" + c.infoName, "another program's");
+
+        EXPECT_EQ(home.service().batches(30, now + 10), std::vector<TrashBatch>{});
+        EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+        EXPECT_EQ(exists(info), !c.removed);
+        EXPECT_EQ(readFile(place + "/a.js"), "ours");
+    }
 }
 
 // A killed batch's pending entry takes in the item the Trash holds with its device and inode only when the
 // item's .trashinfo says the batch moved it: it names the entry's place, it is dated no earlier than the
-// entry, and it was written no later than the batch's last move began (the mark each move leaves on the
-// journal's lock). Otherwise the item is another program's, and the entry is settled without it.
+// entry, and it was written no later than a few seconds after the batch's last move began (the mark each
+// move leaves on the journal's lock). Otherwise the item is another program's (the user's delete a minute
+// later from the same place), and the entry is settled without it.
 TEST(TrashInterrupted, APendingEntryTakesInOnlyWhatItsBatchMoved) {
-    enum class Mark { afterTheMove, longBeforeTheMove, none };
+    // The mark is set where a case puts it, by the .trashinfo's own time: the window after the batch's last
+    // move is told to the second, whatever the machine's speed.
+    enum class Mark { afterTheMove, twoSecondsBefore, aMinuteBefore, longBeforeTheMove, none };
     struct Case {
         const char* name;
         bool fromItsPlace;  // the .trashinfo names the entry's place
@@ -400,6 +527,8 @@ TEST(TrashInterrupted, APendingEntryTakesInOnlyWhatItsBatchMoved) {
         {"moved by the batch", true, false, Mark::afterTheMove, true},
         {"moved from another place", false, false, Mark::afterTheMove, false},
         {"deleted before the batch", true, true, Mark::afterTheMove, false},
+        {"moved two seconds after the batch's last mark", true, false, Mark::twoSecondsBefore, true},
+        {"deleted a minute after the batch's last move", true, false, Mark::aMinuteBefore, false},
         {"deleted after the batch's last move", true, false, Mark::longBeforeTheMove, false},
         {"a batch that moved nothing", true, false, Mark::none, false},
     };
@@ -438,6 +567,13 @@ TEST(TrashInterrupted, APendingEntryTakesInOnlyWhatItsBatchMoved) {
         if (c.mark == Mark::none) home.store().clearLockStamp(Store::File::journal);
         if (c.mark == Mark::longBeforeTheMove) {
             const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(now) - 600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, lock.c_str(), times, 0), 0);
+        }
+        if (c.mark == Mark::twoSecondsBefore || c.mark == Mark::aMinuteBefore) {
+            struct stat info {};
+            ASSERT_EQ(::lstat((home.trashFolder() + "/info/node_modules.trashinfo").c_str(), &info), 0);
+            struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+            times[1].tv_sec -= c.mark == Mark::twoSecondsBefore ? 2 : 60;
             ASSERT_EQ(::utimensat(AT_FDCWD, lock.c_str(), times, 0), 0);
         }
 

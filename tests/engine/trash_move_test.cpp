@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "actions/system_trasher.h"
 #include "actions/trash_service.h"
@@ -897,9 +899,23 @@ TEST(TrashService, OutcomesAndBatchIds) {
 TEST(TrashJournal, EntriesRoundTripAndOldOnesLoad) {
     JournalEntry full{"/h/a", "/t/a", 5, 1.5, "b1-x", -1, 18446744073709551615ull, "AI agent"};
     EXPECT_EQ(Json(full).get<JournalEntry>(), full);
+    // The birth marks are members of their own beside the five every release reads.
+    for (const auto& [born, generation] : {std::pair<std::optional<int64_t>, std::optional<uint64_t>>{
+                                               std::numeric_limits<int64_t>::min(), std::nullopt},
+                                           {std::nullopt, std::numeric_limits<uint64_t>::max()}}) {
+        JournalEntry marked = full;
+        marked.born = born;
+        marked.generation = generation;
+        EXPECT_EQ(Json(marked).get<JournalEntry>(), marked);
+        Json earlier = Json(marked);
+        earlier.erase("born");
+        earlier.erase("generation");
+        EXPECT_EQ(earlier.get<JournalEntry>(), full);
+    }
     JournalEntry bare{"/h/a", "/t/a", 5, 1.5, "b1-x", std::nullopt, std::nullopt, std::nullopt};
     Json j = Json(bare);
-    EXPECT_FALSE(j.contains("device") || j.contains("inode") || j.contains("label"));
+    EXPECT_FALSE(j.contains("device") || j.contains("inode") || j.contains("label") || j.contains("born") ||
+                 j.contains("generation"));
     EXPECT_EQ(json::parse(R"({"path":"/a","trashedPath":"/t","size":1,"date":2,"batch":"b","inode":null})")
                   .get<JournalEntry>()
                   .inode,

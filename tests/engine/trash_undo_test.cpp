@@ -335,9 +335,9 @@ TEST(TrashUndo, FailuresOfTheLockAndTheWrite) {
     }
     EXPECT_EQ(readFile(home / "work/a"), "a");
     EXPECT_EQ(home.journal(), outcome.moved);
-    // A later Undo finds them gone from the Trash and forgets them.
+    // A later Undo finds them back in their places, answers them as put back and forgets them.
     auto later = service.undo(outcome.batch);
-    EXPECT_EQ(later.failed, (std::vector<std::string>{home / "work/a", home / "work/b"}));
+    EXPECT_EQ(later, (TrashService::UndoResult{{home / "work/a", home / "work/b"}, {}, {}, std::nullopt}));
     EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
     EXPECT_EQ(readFile(home / "work/a"), "a");
 
@@ -577,6 +577,7 @@ TEST(TrashUndo, NamesThatAreNotUtf8KeepTheirBytes) {
 // no longer there and forgets the entry. One the Trash describes as moved from the entry's place no earlier
 // than the entry goes back, whatever time zone wrote its date and however its path is escaped.
 TEST(TrashUndo, OnlyTheItemMovedFromItsPlaceGoesBack) {
+    static constexpr const char* kUsersFile = "the user's new file after the Trash was emptied";
     using Plant = std::function<void(const TrashHome&, const JournalEntry&)>;
     const auto infoOf = [](const TrashHome& home) { return home.trashFolder() + "/info/blob.bin.trashinfo"; };
     const auto fitting = [](const JournalEntry& entry) {
@@ -613,7 +614,7 @@ TEST(TrashUndo, OnlyTheItemMovedFromItsPlaceGoesBack) {
         bool ours;
     };
     const std::vector<Case> cases = {
-        {"the user's new file after the Trash was emptied", usersFile, false},
+        {kUsersFile, usersFile, false},
         {"the item put back elsewhere and deleted from there", putBackElsewhere, false},
         {"its .trashinfo naming another place", Plant([=](const TrashHome& home, const JournalEntry& entry) {
              writeFile(infoOf(home), TrashInfo::text(home / "Downloads/blob.bin", entry.date + 60));
@@ -695,10 +696,13 @@ TEST(TrashUndo, OnlyTheItemMovedFromItsPlaceGoesBack) {
         EXPECT_EQ(readFile(entry.trashedPath), inTrash);
         struct stat st {};
         if (::lstat(entry.trashedPath.c_str(), &st) != 0) continue;
-        // A file system that never gives an inode number again gave the user's file another one.
-        EXPECT_EQ(service.restoreRefusal(entry), st.st_ino == *entry.inode
-                                                     ? "No longer in the Trash"
-                                                     : "A different item has that name in the Trash");
+        // A file system that never gives an inode number again gave the user's file another one; one that
+        // does gave it another birth, where it keeps one.
+        const bool anotherBirth = (entry.born || entry.generation) && c.name == std::string_view(kUsersFile);
+        EXPECT_EQ(service.restoreRefusal(entry), st.st_ino != *entry.inode
+                                                     ? "A different item has that name in the Trash"
+                                                 : anotherBirth ? std::string(TrashService::kNotOurs)
+                                                                : "No longer in the Trash");
     }
 }
 
@@ -772,4 +776,110 @@ TEST(TrashService, AMoveAndAnUndoGiveUpWhileAnotherChangesTheJournal) {
         service.trash({{home / "work/b", 1}}, Origin::userChoice, std::nullopt, kUndoNow + 1).moved.size(),
         1u);
     EXPECT_EQ(service.undo(first.batch).restored, std::vector<std::string>{home / "work/a"});
+}
+
+// Emptied from the Trash, the item's inode number went to a file remade at the same place, which the user
+// then deleted too: the Trash holds it under the same name, with the entry's device and inode and a
+// .trashinfo that fits. The birth the move recorded (its birth time, or where the file system keeps none,
+// its inode's generation; the system's answers set here through the seam) tells it from the item moved:
+// Undo leaves it in the Trash and says it is no longer Corvalen's. An entry of the previous release,
+// without a birth, keeps the rule of the place and the date; a birth that cannot be read now puts nothing
+// back and forgets nothing.
+TEST(TrashUndo, AnItemBornAfterTheMoveIsNotPutBack) {
+    enum class Recorded { birthTime, generation, nothing };
+    enum class Later { same, other, unreadable };
+    struct Case {
+        const char* name;
+        Recorded recorded;
+        Later later;
+        bool restored;
+    };
+    static bool hasBirthTime;
+    static int64_t birthSeconds;
+    static unsigned generationNumber;
+    static bool unreadable;
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.statx = [](int folder, const char* path, int flags, unsigned mask, struct statx* status) {
+        if (unreadable) return errno = EIO, -1;
+        const int result = platform::realSyscalls().statx(folder, path, flags, mask, status);
+        if (result != 0) return result;
+        status->stx_mask &= ~unsigned{STATX_BTIME};
+        if (hasBirthTime) {
+            status->stx_mask |= STATX_BTIME;
+            status->stx_btime = {birthSeconds, 250, 0};
+        }
+        return result;
+    };
+    calls.generation = [](int, unsigned* number) { return *number = generationNumber, 0; };
+    platform::ScopedSyscalls scoped(calls);
+
+    const std::vector<Case> cases = {
+        {"its birth time", Recorded::birthTime, Later::same, true},
+        {"another birth time", Recorded::birthTime, Later::other, false},
+        {"its generation", Recorded::generation, Later::same, true},
+        {"another generation", Recorded::generation, Later::other, false},
+        {"the previous release's entry", Recorded::nothing, Later::other, true},
+        {"a birth that cannot be read now", Recorded::birthTime, Later::unreadable, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrashHome home;
+        hasBirthTime = c.recorded == Recorded::birthTime;
+        birthSeconds = 1'700'000'000;
+        generationNumber = 7;
+        unreadable = false;
+        writeFile(home / ".cache/blob.bin", "cached");
+        const TrashService service = home.service();
+        const auto moved = service.trash({{home / ".cache/blob.bin", 6}}, Origin::userChoice, std::nullopt,
+                                         static_cast<double>(::time(nullptr)));
+        ASSERT_EQ(moved.moved.size(), 1u);
+        JournalEntry entry = moved.moved[0];
+        switch (c.recorded) {
+            case Recorded::birthTime:
+                EXPECT_EQ(entry.born, int64_t{1'700'000'000'000'000'250});
+                EXPECT_EQ(entry.generation, std::nullopt);
+                break;
+            case Recorded::generation:
+                EXPECT_EQ(entry.born, std::nullopt);
+                EXPECT_EQ(entry.generation, 7u);
+                break;
+            case Recorded::nothing:
+                entry.born.reset();
+                entry.generation.reset();
+                home.store().save(std::vector<JournalEntry>{entry}, Store::File::journal);
+                break;
+        }
+        EXPECT_EQ(home.journal(), std::vector<JournalEntry>{entry});
+
+        // The file remade at the same place, with the freed number, deleted a minute after the move.
+        writeFile(entry.trashedPath, "the user's");
+        writeFile(home.trashFolder() + "/info/blob.bin.trashinfo",
+                  TrashInfo::text(entry.path, entry.date + 60));
+        birthSeconds += c.later == Later::other ? 600 : 0;
+        generationNumber += c.later == Later::other ? 1 : 0;
+        unreadable = c.later == Later::unreadable;
+
+        const auto result = service.undo(entry.batch);
+        const auto refusal = service.restoreRefusal(entry);
+        unreadable = false;
+        EXPECT_EQ(result.error, std::nullopt);
+        if (c.restored) {
+            EXPECT_EQ(result, (TrashService::UndoResult{{entry.path}, {}, {}, std::nullopt}));
+            EXPECT_EQ(readFile(entry.path), "the user's");
+            EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+            continue;
+        }
+        const bool forgotten = c.later == Later::other;
+        EXPECT_EQ(result.restored, std::vector<std::string>{});
+        EXPECT_EQ(result.failed, std::vector<std::string>{entry.path});
+        EXPECT_EQ(result.notOurs,
+                  forgotten ? std::vector<std::string>{entry.path} : std::vector<std::string>{});
+        EXPECT_FALSE(exists(entry.path));
+        EXPECT_EQ(readFile(entry.trashedPath), "the user's");
+        EXPECT_EQ(home.infoNames(), std::vector<std::string>{"blob.bin.trashinfo"});
+        EXPECT_EQ(home.journal(), forgotten ? std::vector<JournalEntry>{} : std::vector<JournalEntry>{entry});
+        EXPECT_EQ(refusal,
+                  forgotten ? std::string(TrashService::kNotOurs)
+                            : "Couldn't tell whether it's the item Corvalen moved \u2014 left in the Trash");
+    }
 }
