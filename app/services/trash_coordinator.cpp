@@ -1,5 +1,7 @@
 #include "services/trash_coordinator.h"
 
+#include "services/trash_coordinator_seam.h"
+
 #include <QThread>
 
 #include <limits>
@@ -18,6 +20,12 @@ const char* const kCopiesNotMoved = QT_TRANSLATE_N_NOOP(
     "Corvalen", "%lld copies weren't moved: on a full byte check they differed from the kept file.");
 const char* const kItemsPutBack = QT_TRANSLATE_N_NOOP("Corvalen", "Put back %lld items from the Trash.");
 
+// The tests' hold after an Undo (setAfterUndo); read and written on the GUI thread only.
+std::function<void(const std::string&)>& afterUndo() {
+    static std::function<void(const std::string&)> hold;
+    return hold;
+}
+
 // What a fully successful Undo brought back: the item's name when it was one, else how many.
 QString putBackText(const std::vector<std::string>& restored) {
     if (restored.size() == 1) {
@@ -35,6 +43,10 @@ std::vector<std::string> movedPaths(const TrashOutcome& outcome) {
 }
 
 }  // namespace
+
+void setAfterUndo(std::function<void(const std::string& batch)> hold) {
+    afterUndo() = std::move(hold);
+}
 
 TrashCoordinator::TrashCoordinator(Services services, QObject* parent)
     : QObject(parent),
@@ -257,7 +269,12 @@ void TrashCoordinator::undo(const std::string& batch) {
     emit undoingChanged();
     updateCanUndoLast();
     runInPool(
-        &undos_, this, [service = service_, batch] { return service->undo(batch); },
+        &undos_, this,
+        [service = service_, batch, hold = afterUndo()] {
+            auto result = service->undo(batch);
+            if (hold) hold(batch);
+            return result;
+        },
         [this, batch](const TrashService::UndoResult& result) { finishUndo(batch, result); });
 }
 

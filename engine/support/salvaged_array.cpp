@@ -13,6 +13,7 @@ namespace {
 constexpr size_t kNone = std::string_view::npos;
 // Records are flat; anything nested deeper is damage, and the scan keeps no deeper stack.
 constexpr size_t kMaxDepth = 64;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -360,6 +361,9 @@ class Collector {
     // not want it, only judged.
     bool take(size_t begin, size_t end) {
         const std::string_view text = bytes_.substr(begin, end - begin);
+        // The parser passes over a byte-order mark at the start of what it is given, but one inside the array
+        // is junk like any other word, as the judging without parsing finds it.
+        if (text.starts_with(kByteOrderMark)) return false;
         bool wanted = reading_.parse == Reading::Parse::all ||
                       (reading_.parse == Reading::Parse::shaped && mayHaveShape(text, reading_.shape));
         std::optional<Json> value;
@@ -478,7 +482,7 @@ bool endsAnElement(std::string_view bytes, size_t end) {
 void readWith(std::string_view bytes, const Reading& reading, SalvagedArray::Finds& finds) {
     const size_t n = bytes.size();
     size_t start = 0;
-    if (bytes.starts_with("\xEF\xBB\xBF")) start = 3;
+    if (bytes.starts_with(kByteOrderMark)) start = kByteOrderMark.size();
     start = skipSpace(bytes, start);
     if (start < n && bytes[start] == '[') ++start;
 

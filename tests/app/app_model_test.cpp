@@ -3,6 +3,7 @@
 // refresh, the settings mirrors and appearance, and every operation the views call.
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -19,6 +20,7 @@
 #include "fixtures/temp_dir.h"
 #include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
+#include "services/trash_coordinator_seam.h"
 #include "storage/keep_list.h"
 #include "support/answers.h"
 #include "support/app_fixture.h"
@@ -264,6 +266,7 @@ class AppModelTest : public QObject {
     void aScanIsToldAsItStartsAndEnds();
     void whatAnUndoPutsBackAfterARescanIsSuggestedAgain();
     void whatAnUndoPutsBackAfterARescanIsListedAgainOnEveryPage();
+    void twoUndosInARowAfterARescanBothListTheirFilesAgain();
     void aDuplicateSearchMadeWhileACopyWasAwaySearchesAgainAtItsUndo();
     void deletingScanDataWaitsForTheScan();
     void applyingASchedule();
@@ -1071,6 +1074,60 @@ void AppModelTest::whatAnUndoPutsBackAfterARescanIsListedAgainOnEveryPage() {
     model->trash()->undo(siteBatch);
     QTRY_VERIFY(hotspots().contains(QString::fromStdString(site)));
     QTRY_COMPARE(projects(), QStringList{QString::fromStdString(site)});
+}
+
+// Two Undos started one right after the other, after a rescan that could not see their files: the journal
+// read made once the first has ended already lacks the second's batch, whose end has not come back yet.
+// That read lets go of no row the second's end still returns: both files are listed again.
+void AppModelTest::twoUndosInARowAfterARescanBothListTheirFilesAgain() {
+    Fixture f;
+    f.tree.file("Videos/big.mkv", 9000).file("Videos/small.mkv", 100);
+    f.scanElsewhere(1'799'999'000.0);
+    const std::string big = f.path("Videos/big.mkv");
+    const std::string small = f.path("Videos/small.mkv");
+    f.editReport([&](ScanReport& report) {
+        report.largeFiles = {LargeFile{big, 9'000'000'000, 0, 0}, LargeFile{small, 100'000'000, 0, 0}};
+    });
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+    const auto listed = [&](const std::string& path) {
+        return std::ranges::any_of(model->largeFiles(), [&](const LargeFile& file) {
+            return file.path == path && !model->hidden().contains(path);
+        });
+    };
+    const std::string bigBatch = movedAlone(*model, big);
+    const std::string smallBatch = movedAlone(*model, small);
+    QVERIFY(!bigBatch.empty() && !smallBatch.empty());
+    QVERIFY(rescanned(f, *model));
+    QVERIFY(waitForAnswers({model.get(), model->scanner(), model->trash()}));
+    QVERIFY(!listed(big) && !listed(small));
+
+    // Each Undo's end is held back once the journal is without its batch.
+    Gate firstEnds, secondEnds;
+    setAfterUndo([&](const std::string& batch) { (batch == bigBatch ? firstEnds : secondEnds).wait(); });
+    auto letGo = qScopeGuard([&] {
+        firstEnds.open();
+        secondEnds.open();
+        (void)waitForAnswers({model->trash()});
+        setAfterUndo({});
+    });
+    model->trash()->undo(bigBatch);
+    model->trash()->undo(smallBatch);
+    QTRY_VERIFY(firstEnds.waiting() == 1 && secondEnds.waiting() == 1);
+
+    // The first ends, and the journal read after it is shown, while the second's end is still held.
+    firstEnds.open();
+    QTRY_VERIFY(!model->trash()->isUndoing(bigBatch) && !model->trash()->refreshing());
+    QVERIFY(model->trash()->isUndoing(smallBatch));
+    QVERIFY(listed(big));
+    QVERIFY(std::ranges::none_of(model->trash()->allBatches(),
+                                 [&](const TrashBatch& batch) { return batch.id == smallBatch; }));
+
+    secondEnds.open();
+    QTRY_VERIFY(!model->trash()->isUndoingAny());
+    QVERIFY(exists(small));
+    QVERIFY2(listed(small), "the second Undo's file is back on disk but not listed");
+    QVERIFY(listed(big));
 }
 
 // A duplicate search cannot see a copy that is in the Trash as it starts: the copy's Undo searches the same

@@ -616,6 +616,8 @@ std::vector<double> datesOf(const std::vector<HistoryEntry>& entries) {
     return dates;
 }
 
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
 // A record that needs a number under "a".
 constexpr std::array<json::Member, 1> kShapeOfA = {{{"a", json::Holds::number}}};
 
@@ -700,6 +702,11 @@ TEST(SalvagedArray, KeepsWhatParsesAndTheDamageExactly) {
         {"no separators", R"([{"a":1}{"b":"x}"}])", {a, b}, {}},
         {"stray commas", R"([,{"a":1},,{"b":"x}"},])", {a, b}, {}},
         {"a byte-order mark", "\xEF\xBB\xBF[{\"a\":1}]", {a}, {}},
+        // Only before the whole file: inside the array it is junk, whatever stands behind it.
+        {"a byte-order mark inside the array",
+         "[" + kByteOrderMark + "5,{\"a\":1}," + kByteOrderMark + "true]",
+         {a},
+         {kByteOrderMark + "5", kByteOrderMark + "true"}},
         {"junk before the array", R"(xx[{"a":1}])", {a}, {"xx["}},
         {"junk after the array", R"([{"a":1}] tail)", {a}, {"] tail"}},
         {"no array at all", "not json", {}, {"not json"}},
@@ -821,6 +828,8 @@ TEST(SalvagedArray, JunkJudgedWithoutParsingIsJudgedAsTheParserDoes) {
         "Infinity",
         "1x",
         std::string("1\0", 2),
+        kByteOrderMark + "5",
+        kByteOrderMark + "null",
         // Containers, and keys that are or may be a record's.
         "[]",
         "[1,[2,{}]]",

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,12 +31,27 @@
 #include "platform/syscalls.h"
 #include "support/json_coding.h"
 
+#if defined(__SANITIZE_THREAD__)
+#define CORVALEN_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define CORVALEN_UNDER_TSAN 1
+#endif
+#endif
+#ifndef CORVALEN_UNDER_TSAN
+#define CORVALEN_UNDER_TSAN 0
+#endif
+#ifndef SYS_pidfd_open
+#define SYS_pidfd_open 434
+#endif
+
 using namespace corvalen;
 using namespace corvalen::testing;
 
 namespace {
 
 constexpr double kNow = 1'765'612'345.5;
+constexpr bool kUnderThreadSanitizer = CORVALEN_UNDER_TSAN;
 constexpr int kItems = 200;
 
 std::string itemPath(const TrashHome& home, int i) {
@@ -192,12 +213,35 @@ bool signalPending(pid_t pid, int signal) {
     return false;
 }
 
-int waitFor(Child& child) {
+// How long the test waits for its child to take a request or to end before it fails: a child that hangs
+// fails the test with a message rather than hanging it.
+constexpr std::chrono::seconds kChildDeadline{60};
+
+// Waits for the child to end, until the deadline: its status; nothing when it was still running then, and
+// it is killed.
+std::optional<int> waitFor(Child& child) {
+    const auto deadline = std::chrono::steady_clock::now() + kChildDeadline;
+    const int handle = static_cast<int>(::syscall(SYS_pidfd_open, child.pid, 0));
+    while (!ended(child.pid) && std::chrono::steady_clock::now() < deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (handle >= 0) {
+            // Readable once the child has ended.
+            pollfd ending{handle, POLLIN, 0};
+            (void)::poll(&ending, 1, static_cast<int>(std::max<int64_t>(left.count(), 1)));
+        } else {
+            std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
+        }
+    }
+    if (handle >= 0) ::close(handle);
+    const bool hung = !ended(child.pid);
+    if (hung) ::kill(child.pid, SIGKILL);
     int status = 0;
     while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
     }
     ::close(child.fromChild);
     ::close(child.toChild);
+    if (hung) return std::nullopt;
     return status;
 }
 
@@ -307,6 +351,14 @@ TEST(TrashInterrupted, ARequestToEndWaitsForTheBatchRecord) {
     for (const Case& c : {Case{"SIGTERM", SIGTERM, 1, true}, Case{"SIGINT", SIGINT, 1, true},
                           Case{"SIGHUP", SIGHUP, 1, true}, Case{"SIGTERM twice", SIGTERM, 2, false}}) {
         SCOPED_TRACE(c.name);
+        if (kUnderThreadSanitizer && !c.finishes) {
+            // ThreadSanitizer runs a program's signal handler only once the thread leaves an intercepted
+            // call, and the child waits in read() of the pipe until the test lets it go: the second request
+            // would end it only then, which is not what is checked here.
+            std::printf("%s: skipped under ThreadSanitizer, whose handler waits for the child's read()\n",
+                        c.name);
+            continue;
+        }
         TrashHome home;
         makeItems(home);
         Child child = startBatch(home, {StopAt::Where::move, 101}, true);
@@ -314,12 +366,21 @@ TEST(TrashInterrupted, ARequestToEndWaitsForTheBatchRecord) {
         for (int n = 0; n < c.requests; ++n) {
             ASSERT_EQ(::kill(child.pid, c.signal), 0);
             // The child has taken the request (its handler runs on the one thread that then reads the pipe).
-            while (signalPending(child.pid, c.signal)) std::this_thread::yield();
+            const auto deadline = std::chrono::steady_clock::now() + kChildDeadline;
+            while (signalPending(child.pid, c.signal) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+            if (signalPending(child.pid, c.signal)) {
+                (void)waitFor(child);
+                FAIL() << "the child did not take request " << n + 1 << " in " << kChildDeadline.count()
+                       << " s";
+            }
         }
         // A child that ended at the second request reads nothing more.
         if (c.finishes) letGo(child);
-        const int status = waitFor(child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        const std::optional<int> status = waitFor(child);
+        ASSERT_TRUE(status) << "the child had not ended " << kChildDeadline.count() << " s after "
+                            << (c.finishes ? "it was let go on" : "the second request");
+        ASSERT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal) << *status;
         const auto journal = home.journal();
         if (c.finishes) {
             // All of them moved and recorded, each with its place in the Trash.

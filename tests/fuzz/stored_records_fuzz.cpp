@@ -3,7 +3,8 @@
 // gives back only values that parse, each with the place it stands (and judges those it does not parse as
 // the parser would), reads an intact array exactly as the JSON reader does (an array in it gives its
 // elements), and still reads every entry of an intact array of objects when junk (brackets that open and
-// never close, cut values, stray words, a text left open before an entry) stands between them.
+// never close, cut values, stray words, a text left open before an entry keyed as records are) stands
+// between them.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -102,6 +103,18 @@ const std::array<std::string, 5> kOpenTexts = {
     "\"abc", "\"", "\"abc\\", "\"\\\"", "{\"a\":1,\"b\":\"",
 };
 
+// Whether an open text before `entry` costs only itself: the reader tells a text that swallowed an entry's
+// brace from a text of the array by what follows its closing quote, the rest of the first key rather than
+// a comma or the array's end. A first key that begins with a comma or a closing bracket (after spaces)
+// reads as the array going on, and the entry goes with the text. Records' keys are the names this system
+// writes, none of which begins so.
+bool openTextCostsOnlyItself(const Json& entry) {
+    if (entry.empty()) return false;
+    const std::string& key = entry.begin().key();
+    const size_t first = key.find_first_not_of(' ');
+    return first == std::string::npos || (key[first] != ',' && key[first] != ']');
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -171,8 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             };
             for (const std::string& junk : kJunk)
                 FUZZ_CHECK(inOrderWithin(entries, SalvagedArray::read(withJunk(junk)).elements));
-            const bool keyed =
-                std::none_of(entries.begin(), entries.end(), [](const Json& entry) { return entry.empty(); });
+            const bool keyed = std::all_of(entries.begin(), entries.end(), openTextCostsOnlyItself);
             if (keyed)
                 for (const std::string& junk : kOpenTexts)
                     FUZZ_CHECK(inOrderWithin(entries, SalvagedArray::read(withJunk(junk)).elements));

@@ -616,6 +616,74 @@ class LargeFilesPageTest : public QObject {
         QCOMPARE(other.currentRow(), 4);
     }
 
+    // The keyboard's current row is a file's, not a place in the table: a change of the list that keeps the
+    // file (a sort, the sort reversed, a search that matches it, a rescan that lists it elsewhere) leaves its
+    // new row current, and Delete with nothing picked asks about that file; one that takes it away (a search
+    // that hides it, its move) leaves no row current, and Delete asks nothing.
+    void theCurrentRowFollowsItsFile_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("sorted by name") << "sort" << true;
+        QTest::newRow("the sort reversed") << "reverse" << true;
+        QTest::newRow("a search that keeps it") << "search:Holiday" << true;
+        QTest::newRow("a rescan that lists it first") << "rescan" << true;
+        QTest::newRow("a search that hides it") << "search:/." << false;
+        QTest::newRow("moved to the Trash") << "move" << false;
+    }
+    void theCurrentRowFollowsItsFile() {
+        QFETCH(QString, change);
+        QFETCH(bool, stays);
+        PageFixture f;
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        const std::string current = f.path("Movies/Family Holiday 2024 (4K).mp4");
+        const int before = page.rows()->indexOf(current);
+        QVERIFY(before > 0);
+        page.clickRow(before);
+        page.clearSelection();
+        QCOMPARE(page.currentRow(), before);
+
+        if (change == QLatin1String("sort")) {
+            page.sortBy(QStringLiteral("path"));
+        } else if (change == QLatin1String("reverse")) {
+            page.sortBy(QStringLiteral("size"));
+        } else if (change.startsWith(QLatin1String("search:"))) {
+            page.setSearch(change.section(QLatin1Char(':'), 1));
+        } else if (change == QLatin1String("rescan")) {
+            // Another scan measured it as the largest.
+            ScanReport report = f.store.load<ScanReport>(Store::File::report).value();
+            const int64_t largest = std::ranges::max(report.largeFiles, {}, &LargeFile::size).size;
+            for (LargeFile& file : report.largeFiles)
+                if (file.path == current) file.size = largest + 1;
+            f.store.save(report, Store::File::report);
+            f.model->scanner()->reloadIfChanged();
+            QTRY_COMPARE(page.rows()->indexOf(current), 0);
+        } else if (change == QLatin1String("move")) {
+            page.askToMoveSelection();
+            QCOMPARE(pathsOf(page.confirmingFiles()), QStringList{QString::fromStdString(current)});
+            page.confirmation()->confirm();
+            QTRY_COMPARE(page.rows()->indexOf(current), -1);
+            QVERIFY(!exists(current));
+        }
+
+        const int after = page.rows()->indexOf(current);
+        if (stays) {
+            // Else the case would not tell the file's row from the row of that number.
+            QVERIFY(after >= 0 && after != before);
+            QCOMPARE(page.currentRow(), after);
+            page.askToMoveSelection();
+            QCOMPARE(pathsOf(page.confirmingFiles()), QStringList{QString::fromStdString(current)});
+            page.confirmation()->cancel();
+        } else {
+            QVERIFY(page.rowCount() > before);
+            QCOMPARE(page.currentRow(), -1);
+            page.askToMoveSelection();
+            QVERIFY(!page.confirmation()->confirming());
+        }
+        QCOMPARE(page.pickedCount(), 0);
+    }
+
     void aConfirmedMoveLeavesTheSelectionAtOnceAndTheTableWhenDone() {
         PageFixture f;
         QVERIFY(f.openModel());
