@@ -113,6 +113,9 @@ class MCPServer final {
     // The most bytes of a caller's text (a path, a name) that a message repeats; longer ones are cut in
     // the middle.
     static constexpr size_t kEchoLimit = 1'000;
+    // The failed result of a tools/call without a text "name" in its params.
+    static constexpr std::string_view kNoToolName =
+        "The tool's name is missing: tools/call needs the name of a tool as text in params.name.";
 
     // Preview tokens under this server's key (valid until `expires`), and their redemption at `now`: a
     // token confirms once.
