@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -172,6 +173,13 @@ class MCPServer final {
     std::string version_;
     PreviewTokens previewKey_;
     ReportCache cache_;
+    // What the Undos this server ran did with each batch the journal then forgot, so that a later Undo of
+    // one says what became of it.
+    struct Undone {
+        bool putBack = false;       // items of it were put back
+        bool leftTheTrash = false;  // items of it had left the Trash and could not be
+    };
+    std::map<std::string, Undone> undone_;
     Options options_;
 };
 
