@@ -62,6 +62,7 @@ double clockNow(const Options& options) {
 }
 
 constexpr std::string_view kNotUtf8 = "it isn't UTF-8 text";
+constexpr std::string_view kNotTOML = "it isn't valid TOML";
 
 // Whether a document read leniently lists the server under either name.
 bool holdsEntries(const std::optional<Json>& document, AgentClient client) {
@@ -148,6 +149,10 @@ Disconnection editCodex(const std::string& home, const std::optional<std::string
     const std::string& oldText = snapshot.data ? *snapshot.data : std::string();
     if (!platform::isValidUtf8(oldText)) throw SetupError::unreadable(snapshot.path, kNotUtf8);
     const CodexEdit edit = connecting ? codexConnected(oldText, *executable) : removingTOMLSection(oldText);
+    // A file that is not TOML may hide anything in what looks like lines: it is the user's to mend, as an
+    // unreadable JSON file is. A disconnect that finds nothing of ours writes nothing anyway.
+    if ((connecting || edit.found || edit.problem != CodexProblem::none) && !looksLikeTOML(oldText))
+        throw SetupError::unreadable(snapshot.path, kNotTOML);
     switch (edit.problem) {
         case CodexProblem::none:
             break;
