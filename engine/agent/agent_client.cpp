@@ -8,6 +8,7 @@
 #include "agent/codex_toml.h"
 #include "agent/config_json.h"
 #include "agent/config_target.h"
+#include "agent/connection_record.h"
 #include "agent/json_text_edit.h"
 #include "platform/linux_wording.h"
 #include "platform/utf8.h"
@@ -103,8 +104,11 @@ Disconnection editJSON(AgentClient client, const std::string& home,
     const bool connecting = executable.has_value();
     ConfigTarget snapshot = target(configPath(client, home), connecting);
     const bool empty = !snapshot.data || snapshot.data->empty();
-    if (!connecting && (empty || !holdsEntries(parseJSONC(*snapshot.data), client)))
+    if (!connecting && (empty || !holdsEntries(parseJSONC(*snapshot.data), client))) {
+        // Nothing of ours left (taken out by hand): the record of the connect has nothing to tell.
+        if (snapshot.data) forgetConnect(snapshot.path);
         return Disconnection::notConnected;
+    }
     const std::string key(serversKey(client));
     std::string bytes;
     if (empty) {
@@ -113,12 +117,10 @@ Disconnection editJSON(AgentClient client, const std::string& home,
         bytes = jsonText(Json{{key, std::move(servers)}});
     } else {
         checkEditable(*snapshot.data, snapshot.path);
-        const JsonTextEdit edit =
-            connecting ? jsonWithEntry(*snapshot.data, key, serverName, serverEntry(client, *executable),
-                                       legacyServerName)
-                       : jsonWithoutEntries(
-                             *snapshot.data, key, serverName, legacyServerName,
-                             [client](const std::string& command) { return serverEntry(client, command); });
+        const JsonTextEdit edit = connecting
+                                      ? jsonWithEntry(*snapshot.data, key, serverName,
+                                                      serverEntry(client, *executable), legacyServerName)
+                                      : jsonWithoutEntries(*snapshot.data, key, serverName, legacyServerName);
         // An array, null or a string there is someone's value: replacing it would lose it.
         if (edit.serversNotAnObject)
             throw SetupError::wouldChange(
@@ -135,9 +137,21 @@ Disconnection editJSON(AgentClient client, const std::string& home,
         }
         if (!asMeant) throw SetupError::unreadable(snapshot.path);
         bytes = edit.text;
+        if (!connecting) {
+            // The text the connect began from, where the record of it tells which: the user's own empty
+            // servers object stays in its form, one the connect put in goes, an empty file comes back empty.
+            std::vector<std::string> readings = {edit.text};
+            readings.insert(readings.end(), edit.alternatives.begin(), edit.alternatives.end());
+            if (!edit.alternatives.empty()) readings.emplace_back();
+            bytes = textBeforeConnect(snapshot.path, *snapshot.data, readings);
+        }
     }
     if (options.beforeCommit) options.beforeCommit();
     commit(bytes, snapshot, clockNow(options));
+    if (connecting && snapshot.data)
+        recordConnect(snapshot.path, *snapshot.data, bytes);
+    else if (!connecting)
+        forgetConnect(snapshot.path);
     return Disconnection::removed;
 }
 
