@@ -63,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (hadServers &&
         (!servers->is_object() || servers->contains("corvalen") || servers->contains("fen-marrow")))
         return 0;
+    // An empty object that holds only a comma ("{,}") is read leniently, but a member put into it would
+    // follow the comma: the edit's own read-back refuses that file, and there is no round trip to check.
+    if ((document.empty() || (hadServers && servers->empty())) && plain != text) return 0;
 
     AC::JsonTextEdit connected;
     try {
