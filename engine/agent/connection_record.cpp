@@ -31,7 +31,8 @@ struct Record {
 std::optional<Record> readRecord(const std::string& path) {
     try {
         std::string bytes;
-        const int fd = ::open(connectionRecordPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const int fd =
+            ::open(connectionRecordPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) return std::nullopt;
         char buffer[kMaxRecordBytes + 1];
         ssize_t got = 0;
@@ -40,7 +41,8 @@ std::optional<Record> readRecord(const std::string& path) {
         ::close(fd);
         if (got < 0 || bytes.size() > kMaxRecordBytes) return std::nullopt;
         const Json json = Json::parse(bytes, nullptr, false);
-        if (!json.is_object() || !json.value("before", Json()).is_string() || !json.value("after", Json()).is_string())
+        if (!json.is_object() || !json.value("before", Json()).is_string() ||
+            !json.value("after", Json()).is_string())
             return std::nullopt;
         return Record{json["before"].get<std::string>(), json["after"].get<std::string>()};
     } catch (const std::exception&) {
