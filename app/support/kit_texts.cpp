@@ -421,6 +421,7 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "%1 didn't succeed. Copy the command and run it in Terminal."),
     QT_TRANSLATE_NOOP("Kit", "it isn't valid JSON"),
     QT_TRANSLATE_NOOP("Kit", "it isn't UTF-8 text"),
+    QT_TRANSLATE_NOOP("Kit", "it isn't valid TOML"),
     QT_TRANSLATE_NOOP("Kit", "it's a folder"),
     QT_TRANSLATE_NOOP("Kit", "it's a FIFO"),
     QT_TRANSLATE_NOOP("Kit", "it's a device"),

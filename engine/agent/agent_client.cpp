@@ -8,6 +8,7 @@
 #include "agent/codex_toml.h"
 #include "agent/config_json.h"
 #include "agent/config_target.h"
+#include "agent/connection_record.h"
 #include "agent/json_text_edit.h"
 #include "platform/linux_wording.h"
 #include "platform/utf8.h"
@@ -62,6 +63,7 @@ double clockNow(const Options& options) {
 }
 
 constexpr std::string_view kNotUtf8 = "it isn't UTF-8 text";
+constexpr std::string_view kNotTOML = "it isn't valid TOML";
 
 // Whether a document read leniently lists the server under either name.
 bool holdsEntries(const std::optional<Json>& document, AgentClient client) {
@@ -102,8 +104,11 @@ Disconnection editJSON(AgentClient client, const std::string& home,
     const bool connecting = executable.has_value();
     ConfigTarget snapshot = target(configPath(client, home), connecting);
     const bool empty = !snapshot.data || snapshot.data->empty();
-    if (!connecting && (empty || !holdsEntries(parseJSONC(*snapshot.data), client)))
+    if (!connecting && (empty || !holdsEntries(parseJSONC(*snapshot.data), client))) {
+        // Nothing of ours left (taken out by hand): the record of the connect has nothing to tell.
+        if (snapshot.data) forgetConnect(snapshot.path);
         return Disconnection::notConnected;
+    }
     const std::string key(serversKey(client));
     std::string bytes;
     if (empty) {
@@ -112,12 +117,10 @@ Disconnection editJSON(AgentClient client, const std::string& home,
         bytes = jsonText(Json{{key, std::move(servers)}});
     } else {
         checkEditable(*snapshot.data, snapshot.path);
-        const JsonTextEdit edit =
-            connecting ? jsonWithEntry(*snapshot.data, key, serverName, serverEntry(client, *executable),
-                                       legacyServerName)
-                       : jsonWithoutEntries(
-                             *snapshot.data, key, serverName, legacyServerName,
-                             [client](const std::string& command) { return serverEntry(client, command); });
+        const JsonTextEdit edit = connecting
+                                      ? jsonWithEntry(*snapshot.data, key, serverName,
+                                                      serverEntry(client, *executable), legacyServerName)
+                                      : jsonWithoutEntries(*snapshot.data, key, serverName, legacyServerName);
         // An array, null or a string there is someone's value: replacing it would lose it.
         if (edit.serversNotAnObject)
             throw SetupError::wouldChange(
@@ -134,9 +137,21 @@ Disconnection editJSON(AgentClient client, const std::string& home,
         }
         if (!asMeant) throw SetupError::unreadable(snapshot.path);
         bytes = edit.text;
+        if (!connecting) {
+            // The text the connect began from, where the record of it tells which: the user's own empty
+            // servers object stays in its form, one the connect put in goes, an empty file comes back empty.
+            std::vector<std::string> readings = {edit.text};
+            readings.insert(readings.end(), edit.alternatives.begin(), edit.alternatives.end());
+            if (!edit.alternatives.empty()) readings.emplace_back();
+            bytes = textBeforeConnect(snapshot.path, *snapshot.data, readings);
+        }
     }
     if (options.beforeCommit) options.beforeCommit();
     commit(bytes, snapshot, clockNow(options));
+    if (connecting && snapshot.data)
+        recordConnect(snapshot.path, *snapshot.data, bytes);
+    else if (!connecting)
+        forgetConnect(snapshot.path);
     return Disconnection::removed;
 }
 
@@ -148,6 +163,10 @@ Disconnection editCodex(const std::string& home, const std::optional<std::string
     const std::string& oldText = snapshot.data ? *snapshot.data : std::string();
     if (!platform::isValidUtf8(oldText)) throw SetupError::unreadable(snapshot.path, kNotUtf8);
     const CodexEdit edit = connecting ? codexConnected(oldText, *executable) : removingTOMLSection(oldText);
+    // A file that is not TOML may hide anything in what looks like lines: it is the user's to mend, as an
+    // unreadable JSON file is. A disconnect that finds nothing of ours writes nothing anyway.
+    if ((connecting || edit.found || edit.problem != CodexProblem::none) && !looksLikeTOML(oldText))
+        throw SetupError::unreadable(snapshot.path, kNotTOML);
     switch (edit.problem) {
         case CodexProblem::none:
             break;

@@ -157,8 +157,11 @@ std::string manualCommand(AgentClient client, const std::string& executable);
 
 // Registers the server (starting `executable` with "mcp") with the client, or removes it, together with
 // the earlier name's entry. Only those entries change (json_text_edit.h, codex_toml.h): a disconnect after
-// a connect gives the file back byte for byte. A file the edit cannot be sure of (comments in JSON, a key
-// twice, a servers member that is no object) is refused with SetupError, as is every other fault. A
+// a connect gives the file back byte for byte. For a JSON file a connect keeps a record beside it
+// (connection_record.h) of the text it began from, which the disconnect goes by and removes: without it (a
+// file changed since the connect, or connected by an earlier release) a servers object the disconnect leaves
+// empty stays, as "{}". A file the edit cannot be sure of (comments in JSON, a key twice, a servers member
+// that is no object, a config.toml that is not TOML) is refused with SetupError, as is every other fault. A
 // disconnect where nothing of ours is (no file, no entry, no claude command and no entry in its file) writes
 // nothing. Blocks up to twice 22 s for Claude Code; any thread, off the GUI thread.
 void connect(AgentClient client, const std::string& executable, const std::string& home,

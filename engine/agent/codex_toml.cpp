@@ -141,6 +141,10 @@ class Scanner {
         }
     }
 
+    // Whether a line seen so far is none of TOML's (a header with more after it, a key without a value, a
+    // string left open on its line, text that is no key), or the text ended inside a string or brackets.
+    bool broken(bool atEnd) const { return broken_ || (atEnd && (open_ != Open::none || depth_ > 0)); }
+
   private:
     enum class Open { none, basic, literal };
 
@@ -168,6 +172,9 @@ class Scanner {
             if (name && body.compare(after, array ? 2 : 1, array ? "]]" : "]") == 0) {
                 l.kind = array ? LineKind::arrayTable : LineKind::table;
                 l.path = std::move(*name);
+                after += array ? 2 : 1;
+                skipBlanks(body, after);
+                if (after < body.size() && body[after] != '#') broken_ = true;
             } else {
                 scanValue(body, at);
             }
@@ -177,11 +184,18 @@ class Scanner {
             if (key && after < body.size() && body[after] == '=') {
                 l.kind = LineKind::keyValue;
                 l.path = std::move(*key);
+                size_t value = after + 1;
+                skipBlanks(body, value);
+                // A string, an array, an inline table, a boolean, a number or a date, inf or nan.
+                if (value >= body.size() ||
+                    std::string_view("\"'[{0123456789+-tfin").find(body[value]) == std::string_view::npos)
+                    broken_ = true;
                 scanValue(body, after + 1);
             } else {
                 scanValue(body, at);
             }
         }
+        if (l.kind == LineKind::other) broken_ = true;
         return l;
     }
 
@@ -215,6 +229,7 @@ class Scanner {
                 // A string on one line: to its closing quote, or to the end of a broken line.
                 for (++at; at < n && text[at] != c; ++at)
                     if (c == '"' && text[at] == '\\') ++at;
+                if (at >= n) broken_ = true;
                 ++at;
                 continue;
             }
@@ -226,6 +241,7 @@ class Scanner {
 
     Open open_ = Open::none;
     size_t depth_ = 0;
+    bool broken_ = false;
 };
 
 bool startsWith(const KeyPath& path, const KeyPath& prefix) {
@@ -318,6 +334,13 @@ std::optional<std::string> tableName(std::string_view line) {
         name += piece;
     }
     return name;
+}
+
+bool looksLikeTOML(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    Scanner scanner;
+    (void)scanner.lines(text);
+    return !scanner.broken(true);
 }
 
 bool tomlHasServer(std::string_view text) {

@@ -30,6 +30,12 @@ std::string tomlString(std::string_view text);
 // for a line that is not one, an array-of-tables header ("[[") included. Takes a trimmed line.
 std::optional<std::string> tableName(std::string_view trimmedLine);
 
+// False for a text that cannot be TOML as far as its lines show: a line that is no header, key/value pair,
+// comment or blank (JSON, prose), a header with more after it, a key without a value or with one no TOML
+// value begins so, a string left open on its line, or the end inside a multi-line string or brackets. Values
+// are not checked further. A byte-order mark at the start is allowed.
+bool looksLikeTOML(std::string_view text);
+
 // True when the text holds the begin marker, the header of the server's table, or keys of that table set
 // with dotted keys; inside strings and comments nothing counts.
 bool tomlHasServer(std::string_view text);

@@ -250,8 +250,12 @@ std::string inserted(std::string_view text, const ObjectText& object, const std:
     return out;
 }
 
-// `text` without the object's member `index`: the inverse of inserted() for a member put in last.
-std::string removed(std::string_view text, const ObjectText& object, size_t index) {
+// `text` without the object's member `index`: the inverse of inserted() for a member put in last. Where the
+// member was the only one and a line break and the indentation of the "{" followed it, the object may have
+// been "{}" or held those before the member went in: the text gives "{}", and `kept` (when given) receives
+// the text with the object's inside kept; otherwise `kept` is left alone.
+std::string removed(std::string_view text, const ObjectText& object, size_t index,
+                    std::optional<std::string>* kept = nullptr) {
     const std::vector<Member>& members = object.members;
     std::string out(text);
     if (index > 0) {
@@ -262,7 +266,10 @@ std::string removed(std::string_view text, const ObjectText& object, size_t inde
         std::string rest(text.substr(members[0].valueEnd, object.close - members[0].valueEnd));
         if (const size_t comma = rest.find(','); comma != std::string::npos) rest.erase(comma, 1);
         // The closing line an insertion into "{}" made goes with the member.
-        if (rest == std::string(lineBreakOf(text)) + std::string(lineIndent(text, object.open))) rest.clear();
+        if (rest == std::string(lineBreakOf(text)) + std::string(lineIndent(text, object.open))) {
+            if (kept) *kept = std::string(out).replace(object.open + 1, object.close - object.open - 1, rest);
+            rest.clear();
+        }
         out.replace(object.open + 1, object.close - object.open - 1, rest);
     }
     return out;
@@ -317,12 +324,10 @@ JsonTextEdit jsonWithEntry(std::string_view text, std::string_view serversKey, s
 }
 
 JsonTextEdit jsonWithoutEntries(std::string_view text, std::string_view serversKey, std::string_view name,
-                                std::string_view former,
-                                const std::function<Json(const std::string& command)>& entryFor) {
+                                std::string_view former) {
     JsonTextEdit edit;
     edit.text = std::string(text);
-    std::vector<std::string> removedKeys;
-    std::string entryText;
+    std::optional<std::string> emptiedInside;
     for (;;) {
         auto found = serversIn(edit.text, serversKey);
         if (!found || !found->servers) break;
@@ -330,31 +335,20 @@ JsonTextEdit jsonWithoutEntries(std::string_view text, std::string_view serversK
         auto index = servers.find(name);
         if (!index) index = servers.find(former);
         if (!index) break;
-        const Member& member = servers.members[*index];
-        removedKeys.push_back(member.key);
-        entryText = edit.text.substr(member.valueStart, member.valueEnd - member.valueStart);
-        edit.text = removed(edit.text, servers, *index);
+        edit.found = true;
+        emptiedInside.reset();
+        edit.text = removed(edit.text, servers, *index, &emptiedInside);
     }
-    edit.found = !removedKeys.empty();
-    if (removedKeys.size() != 1 || removedKeys.front() != name) return edit;
+    if (!edit.found) return edit;
 
-    // A servers object left empty goes too when a connect of the text without it gives the old text: it
-    // made the object. Alone in the file the object stays: a file holding only an empty list of servers is
-    // far more likely than an empty file.
-    auto found = serversIn(edit.text, serversKey);
-    if (!found || !found->servers || !found->servers->members.empty() || found->top.members.size() < 2)
-        return edit;
-    const Json removedEntry = Json::parse(entryText, nullptr, false);
-    if (!removedEntry.is_object()) return edit;
-    const auto command = removedEntry.find("command");
-    if (command == removedEntry.end() || !command->is_string()) return edit;
-    std::string without = removed(edit.text, found->top, *found->member);
-    try {
-        const Json entry = entryFor(command->get<std::string>());
-        if (jsonWithEntry(without, serversKey, name, entry, former).text == text)
-            edit.text = std::move(without);
-    } catch (const Error&) {
-        // An entry that cannot be written again was not written by a connect.
+    // A servers object left empty may be the user's, or the one a connect put in with the entry: the
+    // texts of both readings, for the caller who knows which it was.
+    if (emptiedInside) edit.alternatives.push_back(*emptiedInside);
+    if (auto found = serversIn(edit.text, serversKey);
+        found && found->servers && found->servers->members.empty()) {
+        std::optional<std::string> topInside;
+        edit.alternatives.push_back(removed(edit.text, found->top, *found->member, &topInside));
+        if (topInside) edit.alternatives.push_back(*topInside);
     }
     return edit;
 }

@@ -2,19 +2,18 @@
 // the servers is put in or taken out, and every other byte stays where it was, key order, layout, line ends
 // and final line break included. New text follows the file's own layout (its line ends, indentation,
 // spacing around ":" and ",", one line or several). Putting an entry in and taking it out again gives the
-// file back byte for byte, but where the text cannot tell what the connect made: an empty servers object
-// that is the file's only member stays (a file of nothing but "{}" keeps it), one written last exactly as
-// a connect writes it goes with the entry, and one spread over two lines as a connect closes its entry
-// comes back as "{}".
+// file back byte for byte, where the text tells what the connect made; where it cannot (an empty servers
+// object the user had, or one the connect put in; "{}" or the same object over two lines), the removal
+// also gives the other readings, for a caller that knows which text the connect began from.
 //
 // The text must be a JSON object that the strict parser reads, or reads once commas before a closing
 // bracket are dropped (those commas stay); comments, keys held twice and bytes after a NUL are the caller's
 // to refuse. Pure functions on UTF-8 text; any thread.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/json_coding.h"
 
@@ -24,6 +23,10 @@ struct JsonTextEdit {
     bool serversNotAnObject = false;  // the servers member holds another kind of value: nothing was done
     std::string text;                 // the new text (the old one when nothing changed)
     bool found = false;               // the old text held the entry or the former one
+    // A removal that left the servers object empty: the other texts a connect may have begun from, as the
+    // object stood before ("{" and "}" on lines of their own) and without the object (in the top object's
+    // readings). `text` keeps the object, as "{}".
+    std::vector<std::string> alternatives;
 };
 
 // The text with `name` = `entry` in the object `serversKey` of the top-level object, and without `former`
@@ -33,11 +36,9 @@ struct JsonTextEdit {
 JsonTextEdit jsonWithEntry(std::string_view text, std::string_view serversKey, std::string_view name,
                            const Json& entry, std::string_view former);
 
-// The text without the members `name` and `former` of the object `serversKey`. When the object is then
-// empty and a connect of the text without it would give the old text exactly (`entryFor` gives the entry
-// a connect writes for the removed entry's "command"), the object goes too. Never throws but for memory.
+// The text without the members `name` and `former` of the object `serversKey`; the servers object stays,
+// with the readings of a connect that put it in as `alternatives`. Never throws but for memory.
 JsonTextEdit jsonWithoutEntries(std::string_view text, std::string_view serversKey, std::string_view name,
-                                std::string_view former,
-                                const std::function<Json(const std::string& command)>& entryFor);
+                                std::string_view former);
 
 }  // namespace corvalen::AgentClients

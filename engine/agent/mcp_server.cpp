@@ -99,6 +99,88 @@ bool readLine(std::istream& input, std::string& line, size_t limit, bool& tooLon
     }
 }
 
+// The end of the JSON string whose opening quote is at `at`.
+size_t stringEnd(std::string_view text, size_t at) {
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '\\')
+            ++at;
+        else if (text[at] == '"')
+            return at + 1;
+    }
+    return text.size();
+}
+
+size_t skipSpace(std::string_view text, size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
+        ++at;
+    return at;
+}
+
+// The end of the value that starts at `at` in valid JSON: a string, a container with all it holds, or a
+// bare word. Iterative, so a deep value cannot exhaust the stack.
+size_t valueEnd(std::string_view text, size_t at) {
+    if (at >= text.size()) return at;
+    if (text[at] == '"') return stringEnd(text, at);
+    size_t depth = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '"') {
+            at = stringEnd(text, at);
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) return at;
+            if (--depth == 0) return at + 1;
+        } else if (depth == 0 && (c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+            return at;
+        }
+        ++at;
+    }
+    return at;
+}
+
+// The text of the top-level member "id" of a request line that parsed as an object, when it is a number:
+// the parser keeps a number in a double or a 64-bit integer, so 2^64 or "1.0" would come back as another
+// text, which a client matches its answers by. The last "id" counts, as for the parser.
+std::optional<std::string> numberIdText(std::string_view line) {
+    size_t at = skipSpace(line, 0);
+    if (at >= line.size() || line[at] != '{') return std::nullopt;
+    std::optional<std::string> found;
+    at = skipSpace(line, at + 1);
+    while (at < line.size() && line[at] == '"') {
+        const size_t keyEnd = stringEnd(line, at);
+        const Json key = Json::parse(line.substr(at, keyEnd - at), nullptr, false);
+        at = skipSpace(line, keyEnd);
+        if (at >= line.size() || line[at] != ':') return std::nullopt;
+        const size_t start = skipSpace(line, at + 1);
+        const size_t end = valueEnd(line, start);
+        if (key.is_string() && key.get<std::string>() == "id") {
+            const char first = start < line.size() ? line[start] : '\0';
+            found.reset();
+            if (first == '-' || (first >= '0' && first <= '9'))
+                found = std::string(line.substr(start, end - start));
+        }
+        at = skipSpace(line, end);
+        if (at < line.size() && line[at] == ',') at = skipSpace(line, at + 1);
+    }
+    return found;
+}
+
+// `line` with the dumped number `id` given back as the text it came in. The first "id" key of a response
+// line is its own: strings hold no unescaped quote, and an error's object holds no "id".
+std::string withIdText(std::string line, const Json& id, const std::optional<std::string>& text) {
+    if (!text || !id.is_number()) return line;
+    const std::string dumped = "\"id\":" + json::dump(id);
+    const size_t at = line.find(dumped);
+    if (at == std::string::npos) return line;
+    const size_t after = at + dumped.size();
+    if (after < line.size() && line[after] != ',' && line[after] != '}') return line;
+    line.replace(at + 5, dumped.size() - 5, *text);
+    return line;
+}
+
 bool isBlank(std::string_view line) {
     size_t i = 0;
     while (i < line.size()) {
@@ -156,8 +238,9 @@ std::optional<std::string> MCPServer::handle(std::string_view line) {
     } catch (const std::exception&) {
         return responseLine(errorResponse(nullptr, kParseError, "Parse error"), nullptr);
     }
+    // Valid JSON that is no request object (a batch, a bare value) is a request that cannot be run.
     if (!request.is_object())
-        return responseLine(errorResponse(nullptr, kParseError, "Parse error"), nullptr);
+        return responseLine(errorResponse(nullptr, kInvalidRequest, "Invalid Request"), nullptr);
 
     auto method = request.find("method");
     auto idMember = request.find("id");
@@ -168,11 +251,13 @@ std::optional<std::string> MCPServer::handle(std::string_view line) {
             return std::nullopt;
         // Anything else without a method is a request that cannot be run: its sender waits for an answer.
         const Json id = readableId ? *idMember : Json(nullptr);
-        return responseLine(errorResponse(id, kInvalidRequest, "Invalid Request"), id);
+        return withIdText(responseLine(errorResponse(id, kInvalidRequest, "Invalid Request"), id), id,
+                          readableId && id.is_number() ? numberIdText(line) : std::nullopt);
     }
     if (idMember == request.end()) return std::nullopt;
     if (!readableId) return responseLine(errorResponse(nullptr, kParseError, "Parse error"), nullptr);
     const Json id = *idMember;
+    const std::optional<std::string> idText = id.is_number() ? numberIdText(line) : std::nullopt;
     const std::string name = method->get<std::string>();
     // Parameters and arguments are read in place: copying a deeply nested value would exhaust the stack.
     static const Json noParameters = Json::object();
@@ -193,18 +278,20 @@ std::optional<std::string> MCPServer::handle(std::string_view line) {
         } else if (name == "tools/call") {
             auto toolName = params.find("name");
             auto arguments = params.find("arguments");
-            // Arguments of another kind than an object reach the tool's check, which refuses them.
-            response = successResponse(
-                id,
-                call(toolName != params.end() && toolName->is_string() ? toolName->get<std::string>() : "",
-                     arguments != params.end() ? *arguments : noParameters));
+            if (toolName == params.end() || !toolName->is_string()) {
+                response = successResponse(id, error(std::string(kNoToolName)));
+            } else {
+                // Arguments of another kind than an object reach the tool's check, which refuses them.
+                response = successResponse(id, call(toolName->get<std::string>(),
+                                                    arguments != params.end() ? *arguments : noParameters));
+            }
         } else {
             response = errorResponse(id, kMethodNotFound, "Method not found: " + name);
         }
     } catch (const std::exception& e) {
         response = errorResponse(id, kInternalError, std::string("Internal error: ") + e.what());
     }
-    return responseLine(response, id);
+    return withIdText(responseLine(response, id), id, idText);
 }
 
 Json MCPServer::initializeResult(const Json& params) const {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,9 @@ class MCPServer final {
     // The most bytes of a caller's text (a path, a name) that a message repeats; longer ones are cut in
     // the middle.
     static constexpr size_t kEchoLimit = 1'000;
+    // The failed result of a tools/call without a text "name" in its params.
+    static constexpr std::string_view kNoToolName =
+        "The tool's name is missing: tools/call needs the name of a tool as text in params.name.";
 
     // Preview tokens under this server's key (valid until `expires`), and their redemption at `now`: a
     // token confirms once.
@@ -169,6 +173,13 @@ class MCPServer final {
     std::string version_;
     PreviewTokens previewKey_;
     ReportCache cache_;
+    // What the Undos this server ran did with each batch the journal then forgot, so that a later Undo of
+    // one says what became of it.
+    struct Undone {
+        bool putBack = false;       // items of it were put back
+        bool leftTheTrash = false;  // items of it had left the Trash and could not be
+    };
+    std::map<std::string, Undone> undone_;
     Options options_;
 };
 

@@ -197,6 +197,9 @@ Json MCPServer::moveToTrash(const Json& arguments) {
 
 namespace {
 
+// Days back that reach every batch the journal keeps.
+constexpr int64_t kEveryDay = 100 * 366;
+
 constexpr std::string_view kUninstallPreviewFirst =
     "Preview first: call uninstall_app without confirm, show the result to the user, then confirm with the "
     "same arguments and the preview_token it returned (valid 10 minutes).";
@@ -315,15 +318,38 @@ Json MCPServer::undoTrash(const Json& arguments) {
         }
         batch = recent.front().id;
     }
+    // The batch's items that are no longer in the Trash as the Undo begins (emptied, or deleted from it):
+    // the Undo cannot put them back, and the journal forgets them.
+    std::set<std::string> gone;
+    for (const TrashBatch& listed : service.batches(kEveryDay, now())) {
+        if (listed.id != batch) continue;
+        for (const JournalEntry& entry : listed.entries) {
+            struct stat st {};
+            if (::lstat(entry.trashedPath.c_str(), &st) != 0 && errno == ENOENT) gone.insert(entry.path);
+        }
+    }
     const auto result = service.undo(batch);
     // The journal could not be changed: nothing was put back, and the answer says why.
     if (result.error) throw ToolError(result.error->filled());
+    const std::string named = "batch " + AgentText::shortened(batch, kEchoLimit);
     // The journal holds nothing of the batch: it was put back already (the journal forgets a batch put back
-    // whole), or it is no batch of Corvalen's.
+    // whole), its items left the Trash, or it is no batch of Corvalen's. What an Undo here saw says which.
     if (result.restored.empty() && result.failed.empty()) {
-        std::string message = "Nothing to undo: batch " + AgentText::shortened(batch, kEchoLimit) +
-                              " isn't in the Undo journal. It was already put back, or it isn't a batch id "
-                              "from move_to_trash or uninstall_app.";
+        constexpr std::string_view kLeft = "left the Trash (it was emptied, or they were deleted from it)";
+        const auto seen = undone_.find(batch);
+        std::string message = "Nothing to undo: ";
+        if (seen == undone_.end()) {
+            message += named + " isn't in the Undo journal. It was already put back, its items " +
+                       std::string(kLeft) + " and can't be put back, or it isn't a batch id from " +
+                       "move_to_trash or uninstall_app.";
+        } else if (!seen->second.leftTheTrash) {
+            message += named + " was already put back.";
+        } else if (!seen->second.putBack) {
+            message += "the items of " + named + " " + std::string(kLeft) + ", so they can't be put back.";
+        } else {
+            message += named + " was already put back, but for the items that " + std::string(kLeft) +
+                       ", which can't be put back.";
+        }
         if (const size_t unreadable = service.unreadableRecords())
             message += " " + AgentRecords::unreadableRecordsNote(unreadable);
         throw ToolError(message);
@@ -334,9 +360,30 @@ Json MCPServer::undoTrash(const Json& arguments) {
         answer["no_longer_corvalens"] = result.notOurs;
         answer["no_longer_corvalens_note"] = std::string(kNotOursNote);
     }
+    std::vector<std::string> left;
+    for (const std::string& path : result.failed)
+        if (gone.contains(path)) left.push_back(path);
+    std::vector<std::string> notes;
+    if (!left.empty()) {
+        answer["left_the_trash"] = left;
+        notes.push_back(
+            left.size() == result.failed.size()
+                ? "The items not put back are no longer in the Trash (it was emptied, or they "
+                  "were deleted from it), so they can't be put back."
+                : "The items in left_the_trash are no longer in the Trash (it was emptied, or they "
+                  "were deleted from it), so they can't be put back.");
+    }
+    Undone& seen = undone_[batch];
+    seen.putBack = seen.putBack || !result.restored.empty();
+    seen.leftTheTrash = seen.leftTheTrash || !left.empty();
     if (const size_t unreadable = service.unreadableRecords()) {
         answer["unreadable_records"] = unreadable;
-        answer["note"] = AgentRecords::unreadableRecordsNote(unreadable);
+        notes.push_back(AgentRecords::unreadableRecordsNote(unreadable));
+    }
+    if (!notes.empty()) {
+        std::string note = notes.front();
+        for (size_t i = 1; i < notes.size(); ++i) note += " " + notes[i];
+        answer["note"] = note;
     }
     return answer;
 }

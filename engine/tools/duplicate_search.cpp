@@ -1,14 +1,17 @@
 #include "tools/duplicate_search.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <future>
 #include <memory>
 #include <system_error>
 #include <utility>
 
+#include "platform/file_names.h"
 #include "platform/long_paths.h"
 #include "support/paths.h"
 #include "tools/duplicate_stats.h"
@@ -29,6 +32,57 @@ class SavesOnExit {
     DuplicateCache& cache_;
 };
 
+// Where an absolute path that cannot be resolved would lead: its names taken one after another from "/",
+// each link followed (its target read, up to the system's own limit of links), "." and ".." applied to
+// what they follow, and names that are not there taken as written.
+std::string whereItLeads(std::string_view path) {
+    std::deque<std::string> names;
+    for (std::string_view name : pathComponents(path)) names.emplace_back(name);
+    std::string out = "/";
+    int links = 0;
+    while (!names.empty()) {
+        const std::string name = std::move(names.front());
+        names.pop_front();
+        if (name == ".") continue;
+        if (name == "..") {
+            out = std::string(parentPath(out));
+            if (out.empty()) out = "/";
+            continue;
+        }
+        std::string next = joinPath(out, name);
+        struct stat st {};
+        std::vector<char> target(4096);
+        ssize_t length = 0;
+        if (::lstat(next.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ++links <= 40 &&
+            (length = ::readlink(next.c_str(), target.data(), target.size())) > 0 &&
+            static_cast<size_t>(length) < target.size()) {
+            const std::string_view to(target.data(), static_cast<size_t>(length));
+            const auto parts = pathComponents(to);
+            names.insert(names.begin(), parts.begin(), parts.end());
+            if (to.starts_with("/")) out = "/";
+            continue;
+        }
+        out = std::move(next);
+    }
+    return out;
+}
+
+// Whether a folder that cannot be resolved lies where no search may look: outside the home folder (by
+// "..", or through a link that leaves it) or in the folders whose files are not the user's own. Said so
+// rather than that it is missing or unreadable, which would tell what is there.
+bool outsideUsersFolders(std::string_view argument, const std::string& home) {
+    std::string path(argument);
+    if (path.starts_with("~")) path = home + path.substr(1);
+    if (!path.starts_with("/") || path.find('\0') != std::string::npos) return false;
+    const std::string leads = whereItLeads(path);
+    for (const std::optional<std::string>& spelling :
+         {std::optional<std::string>(home), platform::realPath(home)}) {
+        if (!spelling) continue;
+        if (leads == *spelling || DuplicateFinder::isUserFile(leads + "/x", *spelling)) return false;
+    }
+    return true;
+}
+
 // The folder resolved and accepted: the resolved folder is the home folder itself or one whose files count
 // as the user's own, in the spelling of the home folder it lies in.
 DuplicateFinder::SearchRoot acceptedRoot(std::string_view argument, const std::string& home) {
@@ -36,6 +90,7 @@ DuplicateFinder::SearchRoot acceptedRoot(std::string_view argument, const std::s
     auto root = DuplicateFinder::searchRoot(argument, home);
     if (!root) {
         const int error = errno;
+        if (!argument.empty() && outsideUsersFolders(argument, home)) throw FolderRefused(kOutsideHome);
         if (error == ENAMETOOLONG) throw FolderRefused(kFolderTooLong);
         if (error == EACCES) throw FolderRefused(kUnreadableFolder);
         throw FolderRefused(kNoSuchFolder);

@@ -165,6 +165,8 @@ TEST(DuplicatesCli, RefusedFoldersAndMissingReports) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--folder", f.tmp / "outside"}, outside},
         {{"--folder", "~/Library/Caches"}, outside},
+        // Not there, but outside the home folder as written.
+        {{"--folder", "~/../../no/such/folder"}, outside},
         {{"--folder", f.home + "/Downloads/movie.mov"}, std::string(DuplicateSearch::kNotAFolder)},
         {{"--folder", f.home + "/missing", "--json"}, std::string(DuplicateSearch::kNoSuchFolder)},
     };

@@ -385,13 +385,68 @@ TEST(AgentClient, ConnectAndDisconnectGiveTheFileBackByteForByte) {
                   command + "\n    },\n    \"other\": {}\n  }\n}\n");
     EXPECT_EQ(h.disconnect(AgentClient::cursor), AC::Disconnection::removed);
     EXPECT_EQ(readFile(path), "{\n  \"mcpServers\": {\n    \"other\": {}\n  }\n}\n");
+}
 
-    // Where the text cannot tell: an empty servers object written last, exactly as a connect writes one,
-    // goes with our entry.
-    writeFile(path, "{\n  \"a\": 1,\n  \"mcpServers\": {}\n}\n");
-    h.connect(AgentClient::cursor);
-    EXPECT_EQ(h.disconnect(AgentClient::cursor), AC::Disconnection::removed);
-    EXPECT_EQ(readFile(path), "{\n  \"a\": 1\n}\n");
+// Where the text alone cannot tell what a connect put in (an empty servers object of the user's, written as
+// a connect writes one, or none; "{}" or the same object over two lines; an empty file or "{}"), the
+// disconnect goes by the record the connect left beside the file: every JSON client's file comes back byte
+// for byte, and the record goes with our entry. Without the record (the file changed since, or connected by
+// an earlier release), the servers object stays, empty: nothing the user may have written goes.
+TEST(AgentClient, EmptyServersObjectsComeBackAsTheyWere) {
+    const std::vector<std::string> layouts = {
+        "",
+        "{}",
+        "{\n}\n",
+        "{\"KEY\": {}}",
+        "{\n  \"KEY\": {}\n}",
+        "{\n  \"KEY\": {\n  }\n}\n",
+        "{\"inputs\": [], \"KEY\": {}}",
+        "{\n  \"inputs\": [],\n  \"KEY\": {}\n}\n",
+        "{\n  \"inputs\": []\n}\n",
+        "{\n  \"theme\": \"dark\",\n  \"KEY\": {\n  }\n}\n",
+        "{\r\n\t\"KEY\": {},\r\n\t\"a\": 1\r\n}\r\n",
+    };
+    const auto replaced = [](std::string text, std::string_view key) {
+        for (size_t at = text.find("KEY"); at != std::string::npos; at = text.find("KEY", at + key.size()))
+            text.replace(at, 3, key);
+        return text;
+    };
+    for (AgentClient client : {AgentClient::claudeDesktop, AgentClient::cursor, AgentClient::gemini,
+                               AgentClient::windsurf, AgentClient::vscode}) {
+        for (const std::string& layout : layouts) {
+            const std::string before = replaced(layout, AC::serversKey(client));
+            SCOPED_TRACE(std::string(AC::cliName(client)) + ": " + before);
+            ClientHome h;
+            const std::string path = h.path(client);
+            const std::string record = path + ".corvalen-connected";
+            writeFile(path, before);
+            h.connect(client);
+            const std::string connected = readFile(path);
+            EXPECT_TRUE(exists(record));
+            // A second connect (here with another path) and the disconnect still find the first one's text.
+            AC::connect(client, "/usr/local/bin/corvalen", h.home, h.options);
+            EXPECT_EQ(h.disconnect(client), AC::Disconnection::removed);
+            EXPECT_EQ(readFile(path), before);
+            EXPECT_FALSE(exists(record));
+
+            // No record to go by: whatever our entry leaves is kept, servers object and all.
+            writeFile(path, before);
+            h.connect(client);
+            std::filesystem::remove(record);
+            EXPECT_EQ(h.disconnect(client), AC::Disconnection::removed);
+            const auto kept = AC::parseJSONC(readFile(path));
+            ASSERT_TRUE(kept.has_value());
+            EXPECT_EQ(kept->value(std::string(AC::serversKey(client)), Json()), Json::object());
+
+            // Changed by another program since the connect: the record no longer tells.
+            writeFile(path, connected);
+            h.connect(client);
+            writeFile(path, connected + "\n");
+            EXPECT_EQ(h.disconnect(client), AC::Disconnection::removed);
+            EXPECT_EQ(AC::parseJSONC(readFile(path))->value(std::string(AC::serversKey(client)), Json()),
+                      Json::object());
+        }
+    }
 }
 
 TEST(AgentClient, RefusedFilesAreLeftAlone) {

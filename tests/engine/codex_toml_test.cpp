@@ -471,3 +471,68 @@ TEST(CodexToml, SomeoneElsesInlineServersAreRefusedOnDisconnect) {
         EXPECT_EQ(readFile(h.path), text);
     }
 }
+
+// A config.toml that is not TOML is refused as an unreadable JSON file is, left byte for byte, by a connect
+// and by a disconnect that finds our block in it; one that is TOML (Python's reader is the judge) never is.
+TEST(CodexToml, AFileThatIsNotTomlIsRefusedUntouched) {
+    const std::string block = kBlock + "\n";
+    const std::vector<std::string> broken = {
+        "{\"mcp_servers\": {}}\n",
+        "This is my Codex setup.\n",
+        "model = \n",
+        "model = o3\n",
+        "[profiles.x] extra\n",
+        "[profiles.x\n",
+        "name = \"open\n",
+        "notes = \"\"\"\nnever closed\n",
+        "list = [1, 2,\n",
+        "model = \"o3\"\n" + block + "}\n",
+    };
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(AC::looksLikeTOML(text));
+        CodexHome h;
+        writeFile(h.path, text);
+        for (bool connect : {true, false}) {
+            try {
+                connect ? h.connect() : (void)h.disconnect();
+                // A disconnect that finds nothing of ours writes nothing.
+                EXPECT_TRUE(!connect && text.find(AC::codexBeginMarker) == std::string::npos);
+            } catch (const AC::SetupError& error) {
+                EXPECT_EQ(error.kind(), AC::SetupError::Kind::unreadable);
+                EXPECT_EQ(std::string(error.what()), "Couldn't read " + h.path +
+                                                         " \u2014 it isn't valid TOML. Add the entry by hand "
+                                                         "\u2014 use Copy.");
+            }
+            EXPECT_EQ(readFile(h.path), text);
+        }
+    }
+
+    const std::vector<std::string> valid = {
+        "",
+        "\xEF\xBB\xBFmodel = \"o3\"\n",
+        "model = 'o3' # the default\n[profiles.x] # mine\ny = -1\n",
+        "a = true\nb = false\nc = inf\nd = nan\ne = +1.5e3\nf = 0x1F\ng = {x = 1}\nh = -1_000\n",
+        "list = [\n  1,\n  \"two\", # comment\n]\n",
+        "s = \"\"\"\n{not a line}\n\"\"\"\nt = '''\n= = =\n'''\n",
+        "\"quoted key\" = 1\n'lit' . bare = 2\n[[arr]]\n[ spaced . table ]\n",
+        "a = \"x\\\"y\"\r\nb = 2\r\n",
+    };
+    for (const std::string& text : valid) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(AC::looksLikeTOML(text));
+        CodexHome h;
+        writeFile(h.path, text);
+        // Python's reader takes no byte-order mark; a file with one is left to Codex to judge.
+        if (!python().empty() && !text.starts_with("\xEF")) {
+            std::vector<std::string> argv = python();
+            argv.insert(argv.end(),
+                        {"-c", "import sys, tomllib; tomllib.load(open(sys.argv[1], 'rb'))", h.path});
+            const CommandResult read = runCommand(argv);
+            EXPECT_EQ(read.status, 0) << read.err;
+        }
+        h.connect();
+        EXPECT_EQ(h.disconnect(), AC::Disconnection::removed);
+        EXPECT_EQ(readFile(h.path), text);
+    }
+}

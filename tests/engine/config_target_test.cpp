@@ -109,9 +109,11 @@ TEST(ConfigTarget, ModesAndBackups) {
     h.now = kDay2;
     h.connect();
     EXPECT_EQ(readFile(h.path + ".corvalen-backup-20250315"), beforeDay2);
+    // Beside them, while connected, the private record of the text the connect began from.
     EXPECT_EQ(namesIn(h.home + "/.cursor"),
               (std::vector<std::string>{"mcp.json", "mcp.json.corvalen-backup-20250314",
-                                        "mcp.json.corvalen-backup-20250315"}));
+                                        "mcp.json.corvalen-backup-20250315", "mcp.json.corvalen-connected"}));
+    EXPECT_EQ(modeOf(h.path + ".corvalen-connected") & 0777, 0600u);
     EXPECT_EQ(AC::backupPath("/a/b.json", 0), "/a/b.json.corvalen-backup-19700101");
 }
 

@@ -63,6 +63,9 @@ TEST(DuplicateSearchTool, FolderRule) {
     writeFile(home + "/file.txt", "x");
     ASSERT_EQ(::symlink((home + "/Downloads/inner").c_str(), (home + "/shortcut").c_str()), 0);
     ASSERT_EQ(::symlink((home + "/Library").c_str(), (home + "/lib").c_str()), 0);
+    ASSERT_EQ(::symlink((tmp / "gone/place").c_str(), (home + "/away").c_str()), 0);
+    ASSERT_EQ(::symlink("../../gone", (home + "/Downloads/up").c_str()), 0);
+    ASSERT_EQ(::symlink((tmp / "elsewhere").c_str(), (home + "/there").c_str()), 0);
     const std::string outside(DuplicateSearch::kOutsideHome);
     const std::pair<std::string, std::string> cases[] = {
         {"~", "accepted " + home},
@@ -77,6 +80,22 @@ TEST(DuplicateSearchTool, FolderRule) {
         {"/", outside},
         {"~/file.txt", std::string(DuplicateSearch::kNotAFolder)},
         {"~/missing", std::string(DuplicateSearch::kNoSuchFolder)},
+        {"~/Downloads/missing/../../missing", std::string(DuplicateSearch::kNoSuchFolder)},
+        {"~/shortcut/missing", std::string(DuplicateSearch::kNoSuchFolder)},
+        // A folder that is not there is refused for where it would be, not for being missing: outside the
+        // home folder by "..", through a link that leaves it (a missing target, or ".." after a link), or
+        // in a hidden folder.
+        {"~/../../etc", outside},
+        {"~/../../no/such/folder", outside},
+        {"~/Downloads/../../elsewhere/missing", outside},
+        {home + "/../home/../gone", outside},
+        {"~/away", outside},
+        {"~/away/deeper", outside},
+        {"~/Downloads/up/folder", outside},
+        {"~/there/missing", outside},
+        {"~/shortcut/../../../elsewhere/missing", outside},
+        {"~/.secret/missing", outside},
+        {"~/Library/missing", outside},
         {"", std::string(DuplicateSearch::kNoSuchFolder)},
         // The system would read the path only up to the NUL, and search ~/Downloads.
         {std::string("~/Downloads\0/x", 14), std::string(DuplicateSearch::kNoSuchFolder)},

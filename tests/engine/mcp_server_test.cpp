@@ -39,6 +39,14 @@ Json invalidRequest(const Json& id) {
     return {{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", -32600}, {"message", "Invalid Request"}}}};
 }
 
+Json noToolName(int id) {
+    return {{"jsonrpc", "2.0"},
+            {"id", id},
+            {"result",
+             {{"content", {{{"type", "text"}, {"text", std::string(MCPServer::kNoToolName)}}}},
+              {"isError", true}}}};
+}
+
 std::string readSource(const std::string& relative) {
     std::ifstream in(std::string(CORVALEN_TEST_SOURCE_DIR) + "/" + relative, std::ios::binary);
     std::stringstream buffer;
@@ -57,11 +65,13 @@ TEST(MCPServer, HandleAnswersEachKindOfLine) {
     const Json pong = {{"jsonrpc", "2.0"}, {"id", 7}, {"result", Json::object()}};
     const std::vector<Case> cases = {
         {"not json", parseError()},
-        {"[]", parseError()},
-        {R"([{"jsonrpc":"2.0","id":1,"method":"ping"}])", parseError()},
-        {"42", parseError()},
-        {R"("ping")", parseError()},
-        {"null", parseError()},
+        // Valid JSON that is no request object: a batch (not taken) or a bare value.
+        {"[]", invalidRequest(nullptr)},
+        {R"([{"jsonrpc":"2.0","id":1,"method":"ping"}])", invalidRequest(nullptr)},
+        {"42", invalidRequest(nullptr)},
+        {R"("ping")", invalidRequest(nullptr)},
+        {"null", invalidRequest(nullptr)},
+        {" true ", invalidRequest(nullptr)},
         {R"({"jsonrpc":"2.0","id":1,"method":"ping"} trailing)", parseError()},
         {"{\"id\":1,\"method\":\"p\xffing\"}", parseError()},
         {R"({"jsonrpc":"2.0","method":"notifications/initialized"})", Json()},
@@ -96,14 +106,10 @@ TEST(MCPServer, HandleAnswersEachKindOfLine) {
           {"id", 5},
           {"result",
            {{"content", {{{"type", "text"}, {"text", "Unknown tool no_such_tool"}}}}, {"isError", true}}}}},
-        {R"({"jsonrpc":"2.0","id":6,"method":"tools/call","params":{"name":17}})",
-         {{"jsonrpc", "2.0"},
-          {"id", 6},
-          {"result", {{"content", {{{"type", "text"}, {"text", "Unknown tool "}}}}, {"isError", true}}}}},
-        {R"({"jsonrpc":"2.0","id":8,"method":"tools/call","params":"nonsense"})",
-         {{"jsonrpc", "2.0"},
-          {"id", 8},
-          {"result", {{"content", {{{"type", "text"}, {"text", "Unknown tool "}}}}, {"isError", true}}}}},
+        {R"({"jsonrpc":"2.0","id":6,"method":"tools/call","params":{"name":17}})", noToolName(6)},
+        {R"({"jsonrpc":"2.0","id":8,"method":"tools/call","params":"nonsense"})", noToolName(8)},
+        {R"({"jsonrpc":"2.0","id":9,"method":"tools/call","params":{"arguments":{}}})", noToolName(9)},
+        {R"({"jsonrpc":"2.0","id":10,"method":"tools/call"})", noToolName(10)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -114,6 +120,44 @@ TEST(MCPServer, HandleAnswersEachKindOfLine) {
             ASSERT_TRUE(response.has_value());
             EXPECT_EQ(Json::parse(*response), c.expected);
         }
+    }
+}
+
+// A client matches answers to its requests by the id: a number comes back as the very text it was sent as,
+// also where the parser's number would print otherwise (beyond 2^53 or 2^64, "1.0", "-0", an exponent).
+TEST(MCPServer, NumberIdsComeBackAsTheirText) {
+    ServerFixture f;
+    struct Case {
+        std::string line;
+        std::string id;  // the id's text in the answer
+    };
+    const std::vector<Case> cases = {
+        {R"({"jsonrpc":"2.0","id":18446744073709551616,"method":"ping"})", "18446744073709551616"},
+        {R"({"jsonrpc":"2.0","id":9007199254740993,"method":"ping"})", "9007199254740993"},
+        {R"({"jsonrpc":"2.0","id":123456789012345678901234567890,"method":"ping"})",
+         "123456789012345678901234567890"},
+        {R"({"jsonrpc":"2.0","id":-18446744073709551617,"method":"ping"})", "-18446744073709551617"},
+        {R"({"jsonrpc":"2.0","id":1.0,"method":"ping"})", "1.0"},
+        {R"({"jsonrpc":"2.0","id":-0,"method":"ping"})", "-0"},
+        {R"({"jsonrpc":"2.0","id":1E-400,"method":"ping"})", "1E-400"},
+        {R"({"jsonrpc":"2.0","id" :  2.50e-3 ,"method":"ping"})", "2.50e-3"},
+        {R"({"jsonrpc":"2.0","id":7,"method":"ping"})", "7"},
+        // The id of the top level, the last one when there are two (as the parser reads it), however its key
+        // is written.
+        {R"({"params":{"id":5},"method":"ping","id":1.50})", "1.50"},
+        {R"({"id":1,"method":"ping","id":2.0})", "2.0"},
+        {R"({"\u0069d":3.0,"method":"ping"})", "3.0"},
+        // Answers that are errors or failed tool results carry it the same way.
+        {R"({"id":4.0,"method":"nothing/here"})", "4.0"},
+        {R"({"id":5.0,"method":"tools/call","params":{}})", "5.0"},
+        {R"({"id":6.0,"method":42})", "6.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto response = f.server.handle(c.line);
+        ASSERT_TRUE(response.has_value());
+        EXPECT_NE(response->find("\"id\":" + c.id + ","), std::string::npos) << *response;
+        EXPECT_TRUE(Json::accept(*response)) << *response;
     }
 }
 
@@ -302,7 +346,8 @@ TEST(MCPServer, OverlongRequestLinesAreParseErrors) {
 TEST(MCPServer, DeeplyNestedInputIsRefusedWithoutCrashing) {
     ServerFixture f;
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    EXPECT_EQ(answer(f.server, deep), parseError());
+    // Valid JSON, but no request.
+    EXPECT_EQ(answer(f.server, deep), invalidRequest(nullptr));
     const std::string unterminated(200000, '{');
     EXPECT_EQ(answer(f.server, unterminated), parseError());
     const std::string nestedParams = R"({"id":1,"method":"ping","params":)" + deep + "}";

@@ -383,6 +383,14 @@ TEST_F(AgentTools, MoveToTrashArgumentsAndRefusals) {
               "Cleaned with its own tool: see the app");
 }
 
+std::string kNotInTheJournal(const std::string& batch) {
+    return "Nothing to undo: batch " + batch +
+           " isn't in the Undo journal. It was already put back, its items left the Trash (it was emptied, "
+           "or "
+           "they were deleted from it) and can't be put back, or it isn't a batch id from move_to_trash or "
+           "uninstall_app.";
+}
+
 TEST_F(AgentTools, MoveToTrashPreviewConfirmUndoEndToEnd) {
     const std::vector<std::string> paths = {f.thumbnails, f.notSuggested};
     const Json preview = ok("move_to_trash", {{"paths", paths}});
@@ -427,18 +435,67 @@ TEST_F(AgentTools, MoveToTrashPreviewConfirmUndoEndToEnd) {
     EXPECT_EQ(again["would_move"], Json::array());
     EXPECT_EQ(again["refused"].size(), 1u);
 
-    const auto notInTheJournal = [](const std::string& batch) {
-        return "Nothing to undo: batch " + batch +
-               " isn't in the Undo journal. It was already put back, or it isn't a batch id from "
-               "move_to_trash or uninstall_app.";
-    };
-    EXPECT_EQ(failure("undo_trash", {{"batch", "b0-nothing"}}), notInTheJournal("b0-nothing"));
+    EXPECT_EQ(failure("undo_trash", {{"batch", "b0-nothing"}}), kNotInTheJournal("b0-nothing"));
     EXPECT_EQ(ok("undo_trash"), Json({{"restored", {f.thumbnails}}, {"not_restored", Json::array()}}));
     EXPECT_TRUE(exists(f.thumbnails + "/a.png"));
     EXPECT_EQ(folderEntries(f.trashFolder + "/files"), std::vector<std::string>{});
     // Named again once it is back, the batch is said to be put back already; nothing moves.
-    EXPECT_EQ(failure("undo_trash", {{"batch", moved["batch"]}}), notInTheJournal(moved["batch"]));
+    EXPECT_EQ(failure("undo_trash", {{"batch", moved["batch"]}}),
+              "Nothing to undo: batch " + moved["batch"].get<std::string>() + " was already put back.");
     EXPECT_TRUE(exists(f.thumbnails + "/a.png"));
+}
+
+// Items that left the Trash (emptied, or deleted from it) cannot be put back: the Undo says so for them,
+// and an Undo of the batch after that says what became of it, not that it was put back.
+TEST_F(AgentTools, UndoOfItemsThatLeftTheTrashSaysSo) {
+    const auto move = [&](const std::vector<std::string>& paths) {
+        const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+        const Json moved =
+            ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
+        EXPECT_EQ(moved["moved"].size(), paths.size());
+        return moved["batch"].get<std::string>();
+    };
+    // Deletes from the Trash what `path` went there as.
+    const auto deleteFromTrash = [&](const std::string& path) {
+        for (const char* folder : {"/files/", "/info/"})
+            for (const std::string& name : folderEntries(f.trashFolder + folder))
+                if (name.starts_with(lastComponent(path)))
+                    std::filesystem::remove_all(f.trashFolder + folder + name);
+    };
+    const std::string note =
+        "The items not put back are no longer in the Trash (it was emptied, or they were deleted from it), "
+        "so "
+        "they can't be put back.";
+
+    // One of two deleted from the Trash: the other goes back.
+    std::string batch = move({f.thumbnails, f.npmCache});
+    deleteFromTrash(f.thumbnails);
+    EXPECT_EQ(ok("undo_trash", {{"batch", batch}}), Json({{"restored", {f.npmCache}},
+                                                          {"not_restored", {f.thumbnails}},
+                                                          {"left_the_trash", {f.thumbnails}},
+                                                          {"note", note}}));
+    EXPECT_TRUE(exists(f.npmCache + "/index-v5/00"));
+    EXPECT_EQ(
+        failure("undo_trash", {{"batch", batch}}),
+        "Nothing to undo: batch " + batch +
+            " was already put back, but for the items that left the Trash (it was emptied, or they were "
+            "deleted from it), which can't be put back.");
+
+    // The Trash emptied: nothing goes back, and the next Undo says why.
+    batch = move({f.npmCache});
+    deleteFromTrash(f.npmCache);
+    EXPECT_EQ(ok("undo_trash"), Json({{"restored", Json::array()},
+                                      {"not_restored", {f.npmCache}},
+                                      {"left_the_trash", {f.npmCache}},
+                                      {"note", note}}));
+    EXPECT_EQ(
+        failure("undo_trash", {{"batch", batch}}),
+        "Nothing to undo: the items of batch " + batch +
+            " left the Trash (it was emptied, or they were deleted from it), so they can't be put back.");
+    // Another server (a new session) has not seen it: it names every way a batch leaves the journal.
+    MCPServer other{f.store(), f.home, "test", options()};
+    const Json answer = other.call("undo_trash", {{"batch", batch}});
+    EXPECT_EQ(answer["content"][0]["text"], kNotInTheJournal(batch));
 }
 
 // A name that is not UTF-8 reaches the assistant escaped ("\xhh", a backslash doubled) and its escaped form

@@ -405,42 +405,68 @@ TEST(AtomicFile, ModeIsExactAndFailuresLeaveNothing) {
 
 // A file another program may replace at any moment is changed by exchanging it with the new one: one that
 // another program put in its place between the last look and the exchange is exchanged back into place and
-// the change dropped; where the file system cannot exchange (EINVAL, ENOSYS), the last look is the one
-// before a plain rename; one gone meanwhile is left gone.
+// the change dropped, even when it holds the very bytes that were read; one saved while the file is
+// compared is never exchanged out at all, as the last look sees it; where the file system cannot exchange
+// (EINVAL, ENOSYS), the last look is the one before a plain rename; one gone meanwhile is left gone.
 TEST(AtomicFile, AnotherProgramsFileIsNeverReplacedByTheExchange) {
     struct Case {
         const char* name;
-        enum { theirsMeanwhile, noExchange, noExchangeCall, goneMeanwhile } happens;
+        enum {
+            theirsMeanwhile,
+            sameBytesMeanwhile,
+            theirsWhileComparing,
+            noExchange,
+            noExchangeCall,
+            goneMeanwhile
+        } happens;
         bool written;
         const char* after;  // the file's content afterwards; nullptr for no file
+        int exchanges;      // calls of the exchange, the one that trades back included
     };
     const std::vector<Case> cases = {
-        {"another program's file put in place meanwhile", Case::theirsMeanwhile, false, "theirs"},
-        {"a file system without the exchange", Case::noExchange, true, "ours"},
-        {"a kernel without the exchange", Case::noExchangeCall, true, "ours"},
-        {"the file removed meanwhile", Case::goneMeanwhile, false, nullptr},
+        {"another program's file put in place meanwhile", Case::theirsMeanwhile, false, "theirs", 2},
+        {"another program's save of the bytes read, put in place meanwhile", Case::sameBytesMeanwhile, false,
+         "as read", 2},
+        {"another program's save landing while the file is compared", Case::theirsWhileComparing, false,
+         "theirs", 0},
+        {"a file system without the exchange", Case::noExchange, true, "ours", 1},
+        {"a kernel without the exchange", Case::noExchangeCall, true, "ours", 1},
+        {"the file removed meanwhile", Case::goneMeanwhile, false, nullptr, 1},
     };
     static const Case* current;
     static std::string target;
     static int exchanges;
+    static ino_t theirs;  // the other program's file, once it saved
+    // Another program's save: a new file renamed over the target, as editors save.
+    static const auto save = [](const char* bytes) {
+        writeFile(target + ".saving", bytes);
+        struct stat st {};
+        ASSERT_EQ(::stat((target + ".saving").c_str(), &st), 0);
+        theirs = st.st_ino;
+        ASSERT_EQ(::rename((target + ".saving").c_str(), target.c_str()), 0);
+    };
     platform::Syscalls calls = platform::realSyscalls();
     calls.exchange = [](const char* one, const char* other) {
         ++exchanges;
-        switch (current->happens) {
-            case Case::theirsMeanwhile:
-                // Only before the first exchange: the one that trades back must find the file it took out.
-                if (exchanges == 1) {
+        // Only before the first exchange: the one that trades back must find the file it took out.
+        if (exchanges == 1) {
+            switch (current->happens) {
+                case Case::theirsMeanwhile:
+                    save("theirs");
+                    break;
+                case Case::sameBytesMeanwhile:
+                    save("as read");
+                    break;
+                case Case::theirsWhileComparing:
+                    break;
+                case Case::noExchange:
+                    return errno = EINVAL, -1;
+                case Case::noExchangeCall:
+                    return errno = ENOSYS, -1;
+                case Case::goneMeanwhile:
                     std::filesystem::remove(target);
-                    writeFile(target, "theirs");
-                }
-                break;
-            case Case::noExchange:
-                return errno = EINVAL, -1;
-            case Case::noExchangeCall:
-                return errno = ENOSYS, -1;
-            case Case::goneMeanwhile:
-                std::filesystem::remove(target);
-                break;
+                    break;
+            }
         }
         return platform::realSyscalls().exchange(one, other);
     };
@@ -451,21 +477,32 @@ TEST(AtomicFile, AnotherProgramsFileIsNeverReplacedByTheExchange) {
         writeFile(target, "as read");
         current = &c;
         exchanges = 0;
+        theirs = 0;
+        int compared = 0;
         bool written = false;
         {
             platform::ScopedSyscalls scoped(calls);
+            // Judged by its bytes alone, as a caller may: only the writer knows which file it took out.
             written = AtomicFile::writeUnlessChanged(
-                "ours", target, 0600, AtomicFile::Durability::none, {}, [](int fd) {
+                "ours", target, 0600, AtomicFile::Durability::none, {}, [&](int fd) {
                     char bytes[16] = {};
-                    return ::read(fd, bytes, sizeof bytes) == 7 && std::string_view(bytes, 7) == "as read";
+                    const bool same =
+                        ::read(fd, bytes, sizeof bytes) == 7 && std::string_view(bytes, 7) == "as read";
+                    if (c.happens == Case::theirsWhileComparing && ++compared == 1) save("theirs");
+                    return same;
                 });
         }
         EXPECT_EQ(written, c.written);
-        EXPECT_GE(exchanges, 1);
+        EXPECT_EQ(exchanges, c.exchanges);
         if (c.after)
             EXPECT_EQ(readFile(target), c.after);
         else
             EXPECT_FALSE(std::filesystem::exists(target));
+        // The other program's file is the one in place, not a copy of its bytes.
+        struct stat st {};
+        if (theirs != 0) {
+            EXPECT_TRUE(::stat(target.c_str(), &st) == 0 && st.st_ino == theirs);
+        }
         EXPECT_EQ(entries(tmp.path()),
                   c.after ? std::vector<std::string>{"settings.json"} : std::vector<std::string>{});
     }

@@ -158,6 +158,27 @@ try {
         assert.ok(Array.isArray(listed.leftovers_of_removed_apps));
     });
 
+    await check("lines that are no request, a tool call without a name, and ids of any number", async () => {
+        const env = { HOME: fixture.home, XDG_DATA_HOME: fixture.xdgDataHome, XDG_CONFIG_HOME: fixture.xdgConfigHome,
+                      PATH: process.env.PATH ?? "/usr/bin:/bin", LANG: "C.UTF-8" };
+        const sent = ["[]", '[{"jsonrpc":"2.0","id":1,"method":"ping"}]', "5", '"ping"', "null", "not json",
+                      '{"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"arguments":{}}}',
+                      '{"jsonrpc":"2.0","id":18446744073709551616,"method":"ping"}',
+                      '{"jsonrpc":"2.0","id":1.0,"method":"ping"}'];
+        const lines = execFileSync(corvalen, ["mcp"], { input: sent.join("\n") + "\n", env, encoding: "utf8" })
+            .trim().split("\n");
+        assert.equal(lines.length, sent.length, lines.join("\n"));
+        const answers = lines.map((line) => JSON.parse(line));
+        for (const answer of answers.slice(0, 5))
+            assert.deepEqual(answer, { jsonrpc: "2.0", id: null, error: { code: -32600, message: "Invalid Request" } });
+        assert.equal(answers[5].error.code, -32700);
+        assert.equal(answers[6].result.isError, true);
+        assert.match(answers[6].result.content[0].text, /name is missing/);
+        // JSON.parse would read both as other numbers: the text is what the client matches.
+        assert.match(lines[7], /"id":18446744073709551616[,}]/);
+        assert.match(lines[8], /"id":1\.0[,}]/);
+    });
+
     await check("unknown tool", async () => {
         const result = await call({ name: "make_coffee", arguments: {} });
         assert.equal(result.isError, true);
