@@ -100,6 +100,12 @@ void models(PageShot& shot) {
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("filtered"));
     page->toggleSource(QStringLiteral("LM Studio"));
+    // Ollama's models: the two tags of one model name each other instead of a size.
+    page->toggleSource(QStringLiteral("Ollama"));
+    scrollToEnd(f);
+    shot.settle(f, 800);
+    shot.save(f, QStringLiteral("ollama"));
+    page->toggleSource(QStringLiteral("Ollama"));
     f.window->resize(PageShot::kSmallestSize);
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("small"));
