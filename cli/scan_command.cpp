@@ -139,9 +139,18 @@ std::string summaryText(const ScanReport& report, const std::set<std::string>& k
         size_t shown = 0;
         for (const auto& item : summary.visible) {
             if (shown++ == top) break;
-            out << "  " << pad(Format::bytes(item.size), 9) << "  "
+            // An item whose every byte another one holds too frees nothing alone: it names that one instead.
+            const bool onlyShared = item.size <= 0 && !item.sharedWith.empty();
+            out << "  " << pad(onlyShared ? "shared" : Format::bytes(item.size), 9) << "  "
                 << (item.safety == Safety::safe ? "Safe  " : "Review") << "  " << printableName(item.title)
-                << "  " << printableName(Format::shortPath(item.path, report.home)) << "\n";
+                << "  " << printableName(Format::shortPath(item.path, report.home));
+            if (!item.sharedWith.empty()) {
+                out << "  (shared with ";
+                for (size_t i = 0; i < item.sharedWith.size(); ++i)
+                    out << (i > 0 ? ", " : "") << printableName(item.sharedWith[i]);
+                out << ")";
+            }
+            out << "\n";
         }
     }
     if (!report.buckets.empty()) {

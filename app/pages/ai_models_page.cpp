@@ -51,11 +51,9 @@ std::vector<Chip> chips(const ModelInventory& inventory) {
     std::vector<Chip> result;
     for (AIModel::Source source : kSources) {
         Chip chip{source, 0, 0};
-        for (const AIModel& model : inventory.models) {
-            if (model.source != source) continue;
-            ++chip.count;
-            chip.size = addingSaturated(chip.size, model.size);
-        }
+        for (const AIModel& model : inventory.models)
+            if (model.source == source) ++chip.count;
+        chip.size = ModelInventory::heldOnce(inventory.models, source);
         if (chip.count > 0) result.push_back(chip);
     }
     return result;
@@ -204,7 +202,11 @@ QVariant ModelListModel::data(const QModelIndex& index, int role) const {
         case LastUsedRole:
             return ModelPageRules::lastUsedText(model.lastUsed, now_);
         case SizeTextRole:
-            return bytes(model.size);
+            // A model whose files others hold too promises only what removing it frees.
+            if (model.sharedWith.empty()) return bytes(model.size);
+            if (QString shared = sharedText(model.freeable, model.sharedWith); !shared.isEmpty())
+                return shared;
+            return bytes(model.freeable);
         case FractionRole:
             return ModelPageRules::fraction(model.size, scale_);
         case MenuRole: {

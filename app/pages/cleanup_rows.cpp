@@ -231,6 +231,7 @@ QVariant CleanupRows::itemData(const CleanupItem& item, const Row& row, int role
         case ColorRole:
             return name(color(item.category));
         case SizeTextRole:
+            if (QString shared = sharedText(item.size, item.sharedWith); !shared.isEmpty()) return shared;
             return bytes(item.size);
         case DateTextRole:
             return rowDateText(item, context_.now).value_or(QString());

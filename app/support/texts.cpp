@@ -158,4 +158,12 @@ QString countText(const char* key, qint64 count) {
     return withCount(QCoreApplication::translate("Corvalen", key, nullptr, n), count);
 }
 
+QString sharedText(qint64 freed, const std::vector<std::string>& sharedWith) {
+    if (freed > 0 || sharedWith.empty()) return {};
+    if (sharedWith.size() == 1)
+        return Corvalen::tr("Shared with %1").arg(QString::fromStdString(sharedWith[0]));
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Shared with %lld others"),
+                     static_cast<qint64>(sharedWith.size()));
+}
+
 }  // namespace corvalen

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "notify/notification.h"
 
@@ -42,5 +44,10 @@ QString withCount(QString text, qint64 count);
 // A "%lld" key of the main table looked up for `count` (which picks the plural form) and filled in.
 // Only for keys that lupdate finds elsewhere (QT_TRANSLATE_N_NOOP or a direct Corvalen::tr call).
 QString countText(const char* key, qint64 count);
+
+// What a row says in place of a size when removing its item frees nothing because other items hold all of
+// it (a model whose blobs another Ollama tag names): "Shared with llama3.2:3b", "Shared with 2 others";
+// empty when `freed` is above 0 or `sharedWith` is empty. Any thread.
+QString sharedText(qint64 freed, const std::vector<std::string>& sharedWith);
 
 }  // namespace corvalen

@@ -2959,6 +2959,17 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Go to Notification</source>
         <translation>Zur Meldung springen</translation>
     </message>
+    <message>
+        <source>Shared with %1</source>
+        <translation>Geteilt mit %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shared with %lld others</source>
+        <translation>
+            <numerusform>Geteilt mit %lld anderen</numerusform>
+            <numerusform>Geteilt mit %lld anderen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

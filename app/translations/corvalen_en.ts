@@ -2959,6 +2959,17 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Go to Notification</source>
         <translation>Go to Notification</translation>
     </message>
+    <message>
+        <source>Shared with %1</source>
+        <translation>Shared with %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shared with %lld others</source>
+        <translation>
+            <numerusform>Shared with %lld other</numerusform>
+            <numerusform>Shared with %lld others</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

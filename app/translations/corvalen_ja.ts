@@ -2897,6 +2897,16 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Go to Notification</source>
         <translation>通知へ移動</translation>
     </message>
+    <message>
+        <source>Shared with %1</source>
+        <translation>%1 と共有</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shared with %lld others</source>
+        <translation>
+            <numerusform>ほか %lld 件と共有</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

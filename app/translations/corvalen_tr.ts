@@ -2897,6 +2897,16 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Go to Notification</source>
         <translation>Bildirime Git</translation>
     </message>
+    <message>
+        <source>Shared with %1</source>
+        <translation>%1 ile paylaşılıyor</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shared with %lld others</source>
+        <translation>
+            <numerusform>%lld diğeriyle paylaşılıyor</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2897,6 +2897,16 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Go to Notification</source>
         <translation>转到通知</translation>
     </message>
+    <message>
+        <source>Shared with %1</source>
+        <translation>与 %1 共享</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shared with %lld others</source>
+        <translation>
+            <numerusform>与其他 %lld 项共享</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -88,7 +88,7 @@ std::string clean(std::string_view text, size_t limit) {
 
 Json itemJSON(const CleanupItem& item) {
     const auto& when = item.lastUsed ? item.lastUsed : item.modified;
-    return {
+    Json json = {
         {"path", item.path},
         {"title", item.title},
         {"category", std::string(label(item.category))},
@@ -100,6 +100,9 @@ Json itemJSON(const CleanupItem& item) {
         {"last_used", when ? Json(agentDate(*when)) : Json(nullptr)},
         {"project", optionalJSON(item.project)},
     };
+    // Its size leaves out what other suggestions hold too (a blob another Ollama tag names): say whose.
+    if (!item.sharedWith.empty()) json["shared_with"] = item.sharedWith;
+    return json;
 }
 
 Json folderEntryJSON(std::string_view parent, const DiskNode& node) {

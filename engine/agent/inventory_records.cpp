@@ -46,10 +46,11 @@ Json actionJSON(const SystemDataPart::Action& action) {
 }  // namespace
 
 Json aiModelJSON(const AIModel& model) {
-    return {
+    Json json = {
         {"name", clean(model.name, kNameLimit)},
         {"source", std::string(rawValue(model.source))},
         {"size", model.size},
+        {"frees", model.freeable},
         {"format", model.format},
         {"parameters", textOrNull(model.parameters)},
         {"quantization", textOrNull(model.quantization)},
@@ -57,6 +58,13 @@ Json aiModelJSON(const AIModel& model) {
         {"path", shownOrNull(model.path)},
         {"command", shownOrNull(model.command())},
     };
+    // What another model holds too (a blob two Ollama tags name) stays when this one goes: say whose.
+    if (!model.sharedWith.empty()) {
+        Json names = Json::array();
+        for (const std::string& name : model.sharedWith) names.push_back(clean(name, kNameLimit));
+        json["shared_with"] = std::move(names);
+    }
+    return json;
 }
 
 Json storedTwiceJSON(const ModelDuplicate& duplicate) {

@@ -71,8 +71,11 @@ std::string_view symbol(CleanupCategory category) {
 }
 
 size_t hashValue(const CleanupItem& item) {
-    return hashFields(item.path, item.title, item.category, item.safety, item.size, item.detail,
-                      item.lastUsed, item.modified, item.command, item.trashable, item.project);
+    size_t seed = hashFields(item.path, item.title, item.category, item.safety, item.size, item.detail,
+                             item.lastUsed, item.modified, item.command, item.trashable, item.project);
+    for (const SharedFile& file : item.shared) hashCombine(seed, hashValue(file));
+    hashCombine(seed, hashField(item.sharedWith));
+    return seed;
 }
 
 void to_json(Json& j, const CleanupItem& item) {
@@ -88,6 +91,13 @@ void to_json(Json& j, const CleanupItem& item) {
     json::putOptional(j, "modified", item.modified);
     json::putOptional(j, "command", item.command);
     if (item.project) json::putBytes(j, "project", *item.project);
+    if (!item.shared.empty()) j["shared"] = item.shared;
+    if (!item.sharedWith.empty()) {
+        // Names are bytes: one that is not UTF-8 is kept as pathText writes a path.
+        Json names = Json::array();
+        for (const std::string& name : item.sharedWith) names.push_back(json::pathText(name));
+        j["sharedWith"] = std::move(names);
+    }
 }
 
 void from_json(const Json& j, CleanupItem& item) {
@@ -102,6 +112,13 @@ void from_json(const Json& j, CleanupItem& item) {
     item.modified = json::optionalInt64(j, "modified");
     item.command = json::optionalString(j, "command");
     item.project = json::optionalBytes(j, "project");
+    item.shared.clear();
+    if (const Json* shared = json::optionalMember(j, "shared"); shared && !shared->is_null())
+        item.shared = shared->get<std::vector<SharedFile>>();
+    item.sharedWith.clear();
+    if (const Json* with = json::optionalMember(j, "sharedWith"); with && !with->is_null())
+        for (const std::string& name : with->get<std::vector<std::string>>())
+            item.sharedWith.push_back(json::pathOfText(name));
 }
 
 }  // namespace corvalen

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "rules/shared_file.h"
 #include "support/json_coding.h"
 #include "support/raw_values.h"
 
@@ -75,6 +77,10 @@ struct CleanupItem {
     std::optional<std::string> command;
     bool trashable = true;
     std::optional<std::string> project;
+    // Files this item holds together with other items (a blob another Ollama tag names too): `size` leaves
+    // them out, as removing this item alone frees none of them, and a total counts each of them once.
+    std::vector<SharedFile> shared;
+    std::vector<std::string> sharedWith;  // the titles' names of the other items that hold them, in order
 
     const std::string& id() const { return path; }
     bool operator==(const CleanupItem&) const = default;
@@ -83,7 +89,8 @@ struct CleanupItem {
 size_t hashValue(const CleanupItem& item);
 
 // Always writes path, title, category, safety, size, detail and trashable; the optional four only when
-// present. Reading requires the seven and reads missing or null optionals as absent.
+// present, and shared and sharedWith only when not empty. Reading requires the seven and reads missing or
+// null optionals as absent, missing lists as empty.
 void to_json(Json& j, const CleanupItem& item);
 void from_json(const Json& j, CleanupItem& item);
 

@@ -1,5 +1,7 @@
 #include "rules/cleanup_rules.h"
 
+#include "support/saturating.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -230,7 +232,10 @@ std::string matchName(const CleanupRules::Rule& rule, std::string_view path) {
 class Admitted {
   public:
     void offer(CleanupItem item) {
-        if (item.size < CleanupRules::kDefaultMinSize) return;
+        // What it holds decides, shared files included: a tag whose blobs another tag names is still listed.
+        int64_t holds = item.size;
+        for (const SharedFile& file : item.shared) holds = addingSaturated(holds, file.size);
+        if (holds < CleanupRules::kDefaultMinSize) return;
         if (!taken_.insert(item.path).second) return;
         items_.push_back(std::move(item));
     }
@@ -247,9 +252,9 @@ class Admitted {
 
 CleanupItem fromRule(const CleanupRules::Rule& rule, std::string path, std::string title, int64_t size,
                      const DiskNode& node) {
-    return CleanupItem{std::move(path), std::move(title), rule.category, rule.safety,  size,
-                       rule.detail,     std::nullopt,     node.modified, rule.command, rule.trashable,
-                       std::nullopt};
+    return CleanupItem{
+        std::move(path), std::move(title), rule.category,  rule.safety,  size, rule.detail, std::nullopt,
+        node.modified,   rule.command,     rule.trashable, std::nullopt, {},   {}};
 }
 
 void visitWorktrees(const DiskNode& node, const std::string& path, std::string_view parentName, int depth,
@@ -393,30 +398,61 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
         const DiskNode* node = tree.node(path);
         if (!node) continue;
         out.offer(CleanupItem{
-            path, titled(device.name, device.runtime), C::simulators, device.isAvailable ? kReview : kSafe,
+            path,
+            titled(device.name, device.runtime),
+            C::simulators,
+            device.isAvailable ? kReview : kSafe,
             freed(path, node->size),
             device.isAvailable ? "A simulator with the apps and data you installed in it. Xcode can create a "
                                  "fresh one any time."
                                : "Its runtime is no longer installed \u2014 this simulator can't even boot.",
-            device.lastBooted, node->modified, "xcrun simctl delete " + shellQuote(device.udid), true,
-            std::nullopt});
+            device.lastBooted,
+            node->modified,
+            "xcrun simctl delete " + shellQuote(device.udid),
+            true,
+            std::nullopt,
+            {},
+            {}});
     }
 
     for (const auto& runtime : tools.runtimes) {
         if (runtime.size < 1) continue;
-        out.offer(CleanupItem{
-            runtime.path, runtime.name + " Simulator runtime", C::simulators, kReview, runtime.size,
-            "A downloaded Simulator runtime. Keep the one you build against; remove older ones.",
-            runtime.lastUsed, std::nullopt, "xcrun simctl runtime delete " + shellQuote(runtime.identifier),
-            false, std::nullopt});
+        out.offer(
+            CleanupItem{runtime.path,
+                        runtime.name + " Simulator runtime",
+                        C::simulators,
+                        kReview,
+                        runtime.size,
+                        "A downloaded Simulator runtime. Keep the one you build against; remove older ones.",
+                        runtime.lastUsed,
+                        std::nullopt,
+                        "xcrun simctl runtime delete " + shellQuote(runtime.identifier),
+                        false,
+                        std::nullopt,
+                        {},
+                        {}});
     }
 
     for (const auto& model : tools.ollama) {
         if (hasControlOrLineBreak(model.name)) continue;
-        out.offer(CleanupItem{
-            "ollama://" + model.name, "Ollama" + std::string(kDot) + model.name, C::aiModels, kReview,
-            model.size, "A local model pulled with Ollama. `ollama pull` downloads it again.", std::nullopt,
-            model.modified, "ollama rm " + shellQuote(model.name), false, std::nullopt});
+        // Its size is what removing it frees: the blobs another tag names too stay, and count once in totals.
+        CleanupItem item{"ollama://" + model.name,
+                         "Ollama" + std::string(kDot) + model.name,
+                         C::aiModels,
+                         kReview,
+                         model.freeable,
+                         "A local model pulled with Ollama. `ollama pull` downloads it again.",
+                         std::nullopt,
+                         model.modified,
+                         "ollama rm " + shellQuote(model.name),
+                         false,
+                         std::nullopt,
+                         {},
+                         {}};
+        item.shared = model.shared;
+        for (const std::string& other : model.sharedWith)
+            if (!hasControlOrLineBreak(other)) item.sharedWith.push_back(other);
+        out.offer(std::move(item));
     }
 
     for (const Rule& rule : rules()) {
@@ -445,21 +481,39 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
         auto kind = kinds.find(junk.kind);
         if (kind == kinds.end()) continue;
         std::string project(parentPath(junk.path));
-        out.offer(CleanupItem{junk.path, titled(kind->second.title, lastComponent(project)),
-                              kind->second.category, kind->second.safety, freed(junk.path, junk.size),
-                              kind->second.detail, std::nullopt, junk.projectModified, std::nullopt, true,
-                              project});
+        out.offer(CleanupItem{junk.path,
+                              titled(kind->second.title, lastComponent(project)),
+                              kind->second.category,
+                              kind->second.safety,
+                              freed(junk.path, junk.size),
+                              kind->second.detail,
+                              std::nullopt,
+                              junk.projectModified,
+                              std::nullopt,
+                              true,
+                              project,
+                              {},
+                              {}});
     }
 
     if (const DiskNode* homeNode = tree.node(home)) {
         for (const Match& match : agentWorktrees(*homeNode)) {
             std::string_view project = parentPath(parentPath(parentPath(match.path)));
-            out.offer(CleanupItem{
-                match.path, "Worktree" + std::string(kDot) + std::string(lastComponent(match.path)),
-                C::agents, kReview, freed(match.path, match.node->size),
-                "A git worktree an AI coding agent created for a session. Remove it once its "
-                "branch is merged or abandoned, then run `git worktree prune`.",
-                std::nullopt, match.node->modified, std::nullopt, true, std::string(project)});
+            out.offer(
+                CleanupItem{match.path,
+                            "Worktree" + std::string(kDot) + std::string(lastComponent(match.path)),
+                            C::agents,
+                            kReview,
+                            freed(match.path, match.node->size),
+                            "A git worktree an AI coding agent created for a session. Remove it once its "
+                            "branch is merged or abandoned, then run `git worktree prune`.",
+                            std::nullopt,
+                            match.node->modified,
+                            std::nullopt,
+                            true,
+                            std::string(project),
+                            {},
+                            {}});
         }
     }
 
@@ -468,9 +522,19 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
         for (const Match& match : children(*node, downloads)) {
             std::string_view name = lastComponent(match.path);
             if (!isInstaller(name)) continue;
-            out.offer(CleanupItem{match.path, std::string(name), C::downloads, kSafe,
-                                  freed(match.path, match.node->size), "An installer you already downloaded.",
-                                  std::nullopt, match.node->modified, std::nullopt, true, std::nullopt});
+            out.offer(CleanupItem{match.path,
+                                  std::string(name),
+                                  C::downloads,
+                                  kSafe,
+                                  freed(match.path, match.node->size),
+                                  "An installer you already downloaded.",
+                                  std::nullopt,
+                                  match.node->modified,
+                                  std::nullopt,
+                                  true,
+                                  std::nullopt,
+                                  {},
+                                  {}});
         }
     }
 

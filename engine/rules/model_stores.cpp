@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <unordered_map>
 
 #include "platform/file_names.h"
 #include "platform/utf8.h"
@@ -175,7 +176,22 @@ std::optional<OllamaManifest> ollamaManifest(const std::string& root, const std:
     result.model = parts[2];
     result.tag = parts[3];
     result.name = (space == "library" ? "" : space + "/") + result.model + ":" + result.tag;
+    // Every blob the manifest names, the small ones and the config too: all of them take room on the disk.
+    const auto nameBlob = [&](const Json& entry) {
+        if (!entry.is_object()) return;
+        const auto digestMember = entry.find("digest");
+        if (digestMember == entry.end() || !digestMember->is_string()) return;
+        const auto& digest = digestMember->get_ref<const std::string&>();
+        if (!isWeightDigest(digest)) return;
+        std::string name = digest;
+        std::replace(name.begin(), name.end(), ':', '-');
+        std::string blob = root + "/blobs/" + name;
+        if (std::find(result.blobs.begin(), result.blobs.end(), blob) == result.blobs.end())
+            result.blobs.push_back(std::move(blob));
+    };
+    if (const auto config = manifest->json.find("config"); config != manifest->json.end()) nameBlob(*config);
     for (const auto& layer : *layers) {
+        nameBlob(layer);
         const auto sizeMember = layer.find("size");
         const int64_t size =
             sizeMember != layer.end() && sizeMember->is_number() ? json::saturatingInt64(*sizeMember) : 0;
@@ -210,6 +226,19 @@ void walkManifests(const std::string& root, const std::string& folder, std::vect
         parts.pop_back();
     }
 }
+
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+struct FileIdentityHash {
+    size_t operator()(const FileIdentity& id) const {
+        return std::hash<uint64_t>{}(static_cast<uint64_t>(id.device) * 0x9e3779b97f4a7c15ULL ^
+                                     static_cast<uint64_t>(id.inode));
+    }
+};
 
 }  // namespace
 
@@ -287,6 +316,65 @@ std::vector<OllamaManifest> ollamaManifests(const std::string& home) {
     std::vector<std::string> parts;
     walkManifests(root, root + "/manifests", parts, found);
     return found;
+}
+
+std::vector<Holding> holdings(const std::vector<std::vector<std::string>>& files) {
+    struct Facts {
+        std::string path;  // the first path met
+        int64_t size = 0;
+        nlink_t links = 0;
+        std::vector<size_t> holders;     // each once, in order
+        std::vector<std::string> paths;  // each once: links met inside the holders
+    };
+    std::vector<Facts> facts;
+    std::unordered_map<FileIdentity, size_t, FileIdentityHash> index;
+    std::vector<std::vector<size_t>> held(files.size());  // per holder: its facts, each once, in order
+    for (size_t holder = 0; holder < files.size(); ++holder) {
+        for (const std::string& path : files[holder]) {
+            struct stat st {};
+            if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            const auto [it, added] = index.try_emplace(FileIdentity{st.st_dev, st.st_ino}, facts.size());
+            if (added)
+                facts.push_back({path,
+                                 multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512),
+                                 st.st_nlink,
+                                 {},
+                                 {}});
+            Facts& file = facts[it->second];
+            if (std::find(file.paths.begin(), file.paths.end(), path) == file.paths.end())
+                file.paths.push_back(path);
+            if (std::find(file.holders.begin(), file.holders.end(), holder) == file.holders.end())
+                file.holders.push_back(holder);
+            auto& mine = held[holder];
+            if (std::find(mine.begin(), mine.end(), it->second) == mine.end()) mine.push_back(it->second);
+        }
+    }
+    std::vector<Holding> result(files.size());
+    for (size_t holder = 0; holder < files.size(); ++holder) {
+        Holding& holding = result[holder];
+        for (const size_t f : held[holder]) {
+            const Facts& file = facts[f];
+            holding.size = addingSaturated(holding.size, file.size);
+            if (file.holders.size() > 1) {
+                holding.shared.push_back({file.path, file.size, static_cast<int64_t>(file.holders.size())});
+                for (const size_t other : file.holders)
+                    if (other != holder && std::find(holding.sharedWith.begin(), holding.sharedWith.end(),
+                                                     other) == holding.sharedWith.end())
+                        holding.sharedWith.push_back(other);
+            } else if (static_cast<uint64_t>(file.links) <= file.paths.size()) {
+                // A link outside (a copy hard-linked into another folder) keeps the bytes.
+                holding.freeable = addingSaturated(holding.freeable, file.size);
+            }
+        }
+    }
+    return result;
+}
+
+std::vector<Holding> ollamaHoldings(const std::vector<OllamaManifest>& manifests) {
+    std::vector<std::vector<std::string>> blobs;
+    blobs.reserve(manifests.size());
+    for (const OllamaManifest& manifest : manifests) blobs.push_back(manifest.blobs);
+    return holdings(blobs);
 }
 
 }  // namespace corvalen::ModelStores

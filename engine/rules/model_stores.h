@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/shared_file.h"
+
 namespace corvalen::ModelStores {
 
 inline constexpr int64_t kSmallestWeightFile = 52'428'800;  // 50 MiB: smaller files and layers are no weights
@@ -80,6 +82,7 @@ struct OllamaManifest {
     std::string name;                 // model:tag, or namespace/model:tag outside "library"
     int64_t size = 0;                 // every layer's size (negative ones as 0), summed with saturation
     std::vector<WeightFile> weights;  // layers of at least 50 MiB with a blob digest, at their blob paths
+    std::vector<std::string> blobs;   // every blob it names (config and layers), each once, in order
     int64_t modified = 0;             // the manifest's modification time, whole seconds since 1970
 };
 
@@ -88,5 +91,20 @@ struct OllamaManifest {
 // objects. In name order along the way; a missing store, or one whose manifests folder is a link, gives
 // nothing.
 std::vector<OllamaManifest> ollamaManifests(const std::string& home);
+
+// What each of several holders (Ollama tags, models) takes on disk when some of them name the same files:
+// a file is one (device, inode), links followed, and weighs its allocated bytes; a missing file weighs
+// nothing, whatever a manifest claims.
+struct Holding {
+    int64_t size = 0;      // its files, each once
+    int64_t freeable = 0;  // its files that no other holder names and no link outside its paths keeps
+    std::vector<SharedFile> shared;  // its files that another holder names too, in the order named
+    std::vector<size_t> sharedWith;  // those other holders, by index, in the order met
+    bool operator==(const Holding&) const = default;
+};
+std::vector<Holding> holdings(const std::vector<std::vector<std::string>>& files);
+
+// The Ollama manifests' holdings (the blobs of each, in the order of `manifests`).
+std::vector<Holding> ollamaHoldings(const std::vector<OllamaManifest>& manifests);
 
 }  // namespace corvalen::ModelStores

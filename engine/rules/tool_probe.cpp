@@ -211,9 +211,15 @@ std::vector<SimulatorRuntime> simulatorRuntimes(const std::optional<std::string>
 }
 
 std::vector<OllamaModel> ollamaModels(const std::string& home) {
+    std::vector<ModelStores::OllamaManifest> manifests = ModelStores::ollamaManifests(home);
+    const std::vector<ModelStores::Holding> held = ModelStores::ollamaHoldings(manifests);
     std::vector<OllamaModel> models;
-    for (auto& manifest : ModelStores::ollamaManifests(home))
-        models.push_back({std::move(manifest.name), manifest.size, manifest.modified});
+    for (size_t i = 0; i < manifests.size(); ++i) {
+        std::vector<std::string> with;
+        for (const size_t other : held[i].sharedWith) with.push_back(manifests[other].name);
+        models.push_back({manifests[i].name, held[i].size, manifests[i].modified, held[i].freeable,
+                          held[i].shared, std::move(with)});
+    }
     std::stable_sort(models.begin(), models.end(),
                      [](const OllamaModel& a, const OllamaModel& b) { return a.size > b.size; });
     return models;

@@ -41,8 +41,9 @@ std::vector<SimulatorDevice> simulatorDevices(const std::optional<std::string>& 
 std::vector<SimulatorRuntime> simulatorRuntimes(const std::optional<std::string>& json);
 
 // The models of the Ollama manifests the model stores' rule reads (ModelStores::ollamaManifests: four
-// folders below home/.ollama/models/manifests, under 1 MiB, of the expected shape), largest first (equal
-// sizes in walk order, which is by name within each folder). Any thread.
+// folders below home/.ollama/models/manifests, under 1 MiB, of the expected shape), each sized by the
+// blobs it names as they lie on disk (ModelStores::ollamaHoldings), largest first (equal sizes in walk
+// order, which is by name within each folder). Any thread.
 std::vector<OllamaModel> ollamaModels(const std::string& home);
 
 // "com.apple.CoreSimulator.SimRuntime.iOS-17-5" → "iOS 17.5". Any thread.

@@ -15,7 +15,9 @@ size_t hashValue(const SimulatorRuntime& v) {
 }
 
 size_t hashValue(const OllamaModel& v) {
-    return hashFields(v.name, v.size, v.modified);
+    size_t seed = hashFields(v.name, v.size, v.modified, v.freeable, v.sharedWith);
+    for (const SharedFile& file : v.shared) hashCombine(seed, hashValue(file));
+    return seed;
 }
 
 void to_json(Json& j, const SimulatorDevice& v) {
@@ -45,13 +47,22 @@ void from_json(const Json& j, SimulatorRuntime& v) {
 }
 
 void to_json(Json& j, const OllamaModel& v) {
-    j = Json{{"name", v.name}, {"size", v.size}, {"modified", v.modified}};
+    j = Json{{"name", v.name}, {"size", v.size}, {"modified", v.modified}, {"freeable", v.freeable}};
+    if (!v.shared.empty()) j["shared"] = v.shared;
+    if (!v.sharedWith.empty()) j["sharedWith"] = v.sharedWith;
 }
 
 void from_json(const Json& j, OllamaModel& v) {
     v.name = json::string(j, "name");
     v.size = json::int64(j, "size");
     v.modified = json::int64(j, "modified");
+    v.freeable = json::optionalInt64(j, "freeable").value_or(v.size);
+    v.shared.clear();
+    if (const Json* shared = json::optionalMember(j, "shared"))
+        v.shared = shared->get<std::vector<SharedFile>>();
+    v.sharedWith.clear();
+    if (const Json* with = json::optionalMember(j, "sharedWith"))
+        v.sharedWith = with->get<std::vector<std::string>>();
 }
 
 }  // namespace corvalen

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/shared_file.h"
 #include "support/json_coding.h"
 
 namespace corvalen {
@@ -31,9 +32,14 @@ struct SimulatorRuntime {
 };
 
 struct OllamaModel {
-    std::string name;  // "model:tag", or "namespace/model:tag" outside the default namespace
-    int64_t size = 0;
+    std::string name;      // "model:tag", or "namespace/model:tag" outside the default namespace
+    int64_t size = 0;      // its blobs on disk, each once
     int64_t modified = 0;  // the manifest's modification time, whole seconds since 1970; 0 when unknown
+    // What `ollama rm` of this tag alone frees: its blobs that no other tag names. The blobs other tags
+    // name too, and their names.
+    int64_t freeable = 0;
+    std::vector<SharedFile> shared;
+    std::vector<std::string> sharedWith;
     bool operator==(const OllamaModel&) const = default;
 };
 

@@ -24,8 +24,9 @@ size_t hashValue(const AIModel::File& file) {
 size_t hashValue(const AIModel& model) {
     size_t seed = hashFields(model.name, model.source, model.path);
     for (const auto& file : model.files) hashCombine(seed, hashValue(file));
-    hashCombine(seed,
-                hashFields(model.size, model.format, model.quantization, model.parameters, model.lastUsed));
+    hashCombine(seed, hashFields(model.size, model.format, model.quantization, model.parameters,
+                                 model.lastUsed, model.freeable, model.sharedWith));
+    for (const auto& file : model.shared) hashCombine(seed, hashValue(file));
     return seed;
 }
 

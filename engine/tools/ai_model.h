@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/shared_file.h"
 #include "support/raw_values.h"
 
 namespace corvalen {
@@ -33,11 +34,17 @@ struct AIModel {
     Source source = Source::ollama;
     std::string path;         // the model's folder; "ollama://" + name for Ollama (no file-system path)
     std::vector<File> files;  // in the order they were found; may be empty for an Ollama model
-    int64_t size = 0;         // bytes, summed with saturation
+    int64_t size = 0;         // bytes, summed with saturation; an Ollama model's blobs on disk, each once
     std::string format;       // "GGUF", "MLX", "Safetensors", "ONNX" or "Weights"
     std::optional<std::string> quantization;  // "Q4_K_M", "4-bit", "BF16", ...
     std::optional<std::string> parameters;    // "8B", "1.5B", "270M", ...
     std::optional<int64_t> lastUsed;          // seconds since 1970
+    // What removing this model alone frees: its size less the files that other models hold too (the
+    // blobs another Ollama tag names), which `shared` lists and a total counts once; `sharedWith` holds
+    // the other models' names.
+    int64_t freeable = 0;
+    std::vector<SharedFile> shared;
+    std::vector<std::string> sharedWith;
 
     // The source's raw value, ":" and the name ("Ollama:llama3:8b"); how copies of duplicated weights name
     // their model.

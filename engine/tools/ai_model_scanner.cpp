@@ -54,13 +54,15 @@ std::vector<AIModel::File> modelFiles(std::vector<ModelStores::WeightFile> weigh
     return files;
 }
 
-AIModel ollamaModel(ModelStores::OllamaManifest manifest) {
+AIModel ollamaModel(ModelStores::OllamaManifest manifest, ModelStores::Holding held) {
     AIModel result;
     result.name = std::move(manifest.name);
     result.source = AIModel::Source::ollama;
     result.path = std::string(kOllamaPathPrefix) + result.name;
     result.files = modelFiles(std::move(manifest.weights));
-    result.size = manifest.size;
+    result.size = held.size;
+    result.freeable = held.freeable;
+    result.shared = std::move(held.shared);
     result.format = "GGUF";
     result.quantization = quantization(result.name);
     result.parameters = parameters(manifest.model + ":" + manifest.tag);
@@ -80,9 +82,17 @@ std::vector<AIModel::File> weightFiles(const std::string& folder, int depth) {
 }
 
 std::vector<AIModel> ollama(const std::string& home) {
+    std::vector<ModelStores::OllamaManifest> manifests = ModelStores::ollamaManifests(home);
+    std::vector<ModelStores::Holding> held = ModelStores::ollamaHoldings(manifests);
+    std::vector<std::string> names;
+    for (const auto& manifest : manifests) names.push_back(manifest.name);
     std::vector<AIModel> models;
-    for (auto& manifest : ModelStores::ollamaManifests(home))
-        models.push_back(ollamaModel(std::move(manifest)));
+    for (size_t i = 0; i < manifests.size(); ++i) {
+        std::vector<std::string> with;
+        for (const size_t other : held[i].sharedWith) with.push_back(names[other]);
+        models.push_back(ollamaModel(std::move(manifests[i]), std::move(held[i])));
+        models.back().sharedWith = std::move(with);
+    }
     return models;
 }
 
@@ -99,6 +109,7 @@ std::vector<AIModel> lmStudio(const std::string& home) {
             model.source = AIModel::Source::lmStudio;
             model.path = folder;
             model.size = saturatedSum(files, [](const AIModel::File& file) { return file.size; });
+            model.freeable = model.size;
             std::vector<std::string> paths;
             for (const auto& file : files) paths.push_back(file.path);
             model.format = formatOf(paths, folder);
@@ -131,6 +142,7 @@ std::vector<AIModel> huggingFace(const std::string& home) {
             for (auto& item : children(snapshots + "/" + snapshot)) snapshotNames.push_back(std::move(item));
         model.format = formatOf(snapshotNames, folder);
         model.size = saturatedSum(files, [](const AIModel::File& file) { return file.size; });
+        model.freeable = model.size;
         model.quantization = quantization(model.name);
         model.parameters = parameters(model.name);
         model.lastUsed = newestAccess(files);

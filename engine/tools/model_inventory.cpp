@@ -10,7 +10,21 @@
 namespace corvalen {
 
 int64_t ModelInventory::total() const {
-    return saturatedSum(models, [](const AIModel& model) { return model.size; });
+    return heldOnce(models, std::nullopt);
+}
+
+int64_t ModelInventory::heldOnce(const std::vector<AIModel>& models, std::optional<AIModel::Source> source) {
+    int64_t own = 0;
+    std::vector<const std::vector<SharedFile>*> shared;
+    for (const AIModel& model : models) {
+        if (source && model.source != *source) continue;
+        int64_t size = std::max<int64_t>(model.size, 0);
+        for (const SharedFile& file : model.shared)
+            size = std::max<int64_t>(subtractingSaturated(size, std::max<int64_t>(file.size, 0)), 0);
+        own = addingSaturated(own, size);
+        shared.push_back(&model.shared);
+    }
+    return addingSaturated(own, sharedOnce(shared, false));
 }
 
 int64_t ModelInventory::wasted() const {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@ struct ModelInventory {
     std::vector<AIModel> models;             // largest first
     std::vector<ModelDuplicate> duplicates;  // largest `wasted` first
 
-    // The models' sizes summed with saturation. Layers that several Ollama tags share count once per model.
+    // The models' sizes summed with saturation, a file that several of them hold (a blob that two Ollama
+    // tags name) once.
     int64_t total() const;
+    // The same over the models of one source, or all of them.
+    static int64_t heldOnce(const std::vector<AIModel>& models, std::optional<AIModel::Source> source);
     // The duplicates' `wasted` summed with saturation.
     int64_t wasted() const;
     // The inventory less the models that `gone` names by their path (moved to the Trash), in the same

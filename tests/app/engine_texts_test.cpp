@@ -59,7 +59,7 @@ std::vector<CleanupItem> everyKindOfSuggestion() {
     for (ProjectJunkKind kind : allCases<ProjectJunkKind>())
         junk.push_back({home + "/code/my-project/" + std::string(rawValue(kind)), kSize, 0, kind});
     ToolSnapshot tools;
-    tools.ollama.push_back({"llama3:8b", kSize, 0});
+    tools.ollama.push_back({"llama3:8b", kSize, 0, kSize, {}, {}});
     tools.runtimes.push_back(
         {"com.apple.CoreSimulator.SimRuntime.iOS-17-5", "iOS 17.5", "/Library/x", kSize, {}});
     const std::string device = "00000000-0000-0000-0000-000000000001";

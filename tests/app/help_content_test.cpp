@@ -657,7 +657,7 @@ class HelpContentTest : public QObject {
             node("", {node("home", {node("u", {node(".claude", {node("worktrees", {node("w1")})}),
                                                node("Downloads", std::move(downloads))})})});
         ToolSnapshot tools;
-        tools.ollama = {{"llama3:8b", GB, 0}};
+        tools.ollama = {{"llama3:8b", GB, 0, GB, {}, {}}};
         QStringList suggestedInstallers;
         for (const CleanupItem& item : rules.items(tree, {}, tools)) {
             if (item.command) offered.insert(*item.command);

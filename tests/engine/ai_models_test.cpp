@@ -263,7 +263,7 @@ TEST(AIModelScan, HomeWithAllThreeStores) {
                layers({layer(digest('1'), llamaWeights), layer(digest('2'), 500)}));
     h.manifest(registry + "/library/llama3/latest",
                layers({layer(digest('1'), llamaWeights), layer(digest('2'), 500)}));
-    writeSparseFile(h.blob(digest('1')), llamaWeights);
+    writeFileOfSize(h.blob(digest('1')), llamaWeights);
     setTimes(h.blob(digest('1')), 1'700'000'100, 1'600'000'000);
 
     // A namespace, the weight threshold, other algorithms, bad sizes and digests; its blob is missing.
@@ -351,22 +351,28 @@ TEST(AIModelScan, HomeWithAllThreeStores) {
     const ModelInventory inventory = AIModelScanner::scan(h.home);
     using Row = std::tuple<std::string, int64_t, size_t, std::string, std::optional<std::string>,
                            std::optional<std::string>>;
-    const int64_t tinySize = 52'428'800 + 52'428'799 + 60'000'000 + outsideSize + 60 * MiB + 1;
+    // An Ollama model weighs the blobs it names as they lie on disk, each once, never what its manifest
+    // claims: the blobs of the tiny model and of the small ones are missing.
+    struct stat weightsStatus {};
+    ASSERT_EQ(::stat(h.blob(digest('1')).c_str(), &weightsStatus), 0);
+    const int64_t llamaOnDisk = static_cast<int64_t>(weightsStatus.st_blocks) * 512;
+    ASSERT_GE(llamaOnDisk, llamaWeights);
+    ASSERT_LT(llamaOnDisk, llamaWeights + 500);
     const std::vector<Row> expected = {
-        {"Ollama:acme/Tiny-Llama-1B-GGUF:Q4_K_M", tinySize, 1, "GGUF", "Q4_K_M", "1B"},
         {"LM Studio:acme/Secret-GGUF", outsideSize, 1, "GGUF", std::nullopt, std::nullopt},
         {"Hugging Face:org/my/model", 55 * MiB + 57 * MiB, 2, "GGUF", std::nullopt, std::nullopt},
         {"LM Studio:deep/Model-7B", 80 * MiB, 1, "GGUF", std::nullopt, "7B"},
         {"LM Studio:lmstudio-community/Meta-Llama-3-8B-Instruct-GGUF", 70 * MiB, 1, "GGUF", "Q4_K_M", "8B"},
         {"Hugging Face:acme/Llama-3.2-1B", 65 * MiB, 1, "Safetensors", std::nullopt, "1B"},
-        // Equal sizes keep the joined order: Ollama (in walk order) before LM Studio.
-        {"Ollama:llama3:8b", llamaWeights + 500, 1, "GGUF", std::nullopt, "8B"},
-        {"Ollama:llama3:latest", llamaWeights + 500, 1, "GGUF", std::nullopt, std::nullopt},
         {"LM Studio:acme-mlx/Llama-3.2-3B-Instruct-4bit", llamaWeights + 500, 1, "MLX", "4-bit", "3B"},
+        {"Ollama:llama3:8b", llamaOnDisk, 1, "GGUF", std::nullopt, "8B"},
+        {"Ollama:llama3:latest", llamaOnDisk, 1, "GGUF", std::nullopt, std::nullopt},
         {"LM Studio:Zeta/Zeta-2B", 55 * MiB, 1, "Weights", std::nullopt, "2B"},
-        {"Ollama:hid:v1", 1000, 0, "GGUF", std::nullopt, std::nullopt},
-        {"Ollama:big:under", 10, 0, "GGUF", std::nullopt, std::nullopt},
+        // Equal sizes keep the walk's order.
+        {"Ollama:hid:v1", 0, 0, "GGUF", std::nullopt, std::nullopt},
         {"Ollama:empty:v1", 0, 0, "GGUF", std::nullopt, std::nullopt},
+        {"Ollama:acme/Tiny-Llama-1B-GGUF:Q4_K_M", 0, 1, "GGUF", "Q4_K_M", "1B"},
+        {"Ollama:big:under", 0, 0, "GGUF", std::nullopt, std::nullopt},
     };
     std::vector<Row> rows;
     for (const auto& m : inventory.models)
@@ -388,6 +394,14 @@ TEST(AIModelScan, HomeWithAllThreeStores) {
     EXPECT_EQ(llama.files, (std::vector<AIModel::File>{{h.blob(digest('1')), llamaWeights, digest('1')}}));
     EXPECT_EQ(llama.lastUsed, 1'700'000'100);
     EXPECT_EQ(find("Ollama:llama3:latest").files, llama.files);
+    // The two tags share their one blob: removing either frees nothing, and the total has it once.
+    EXPECT_EQ(llama.freeable, 0);
+    EXPECT_EQ(llama.sharedWith, std::vector<std::string>{"llama3:latest"});
+    EXPECT_EQ(find("Ollama:llama3:latest").sharedWith, std::vector<std::string>{"llama3:8b"});
+    EXPECT_EQ(find("LM Studio:Zeta/Zeta-2B").freeable, 55 * MiB);
+    int64_t listed = 0;
+    for (const auto& m : inventory.models) listed = addingSaturated(listed, m.size);
+    EXPECT_EQ(inventory.total(), listed - llamaOnDisk);
     const AIModel tinyModel = find("Ollama:acme/Tiny-Llama-1B-GGUF:Q4_K_M");
     EXPECT_EQ(tinyModel.path, "ollama://acme/Tiny-Llama-1B-GGUF:Q4_K_M");
     EXPECT_EQ(tinyModel.files, (std::vector<AIModel::File>{{h.blob(digest('3')), 52'428'800, digest('3')}}));

@@ -7,8 +7,9 @@ using namespace corvalen;
 
 namespace {
 CleanupItem plainItem() {
-    return CleanupItem{"/Users/a/x", "X",          CleanupCategory::xcode, Safety::safe, 10,          "d",
-                       std::nullopt, std::nullopt, std::nullopt,           true,         std::nullopt};
+    return CleanupItem{
+        "/Users/a/x", "X",  CleanupCategory::xcode, Safety::safe, 10, "d", std::nullopt, std::nullopt,
+        std::nullopt, true, std::nullopt,           {},           {}};
 }
 }  // namespace
 
@@ -53,6 +54,13 @@ TEST(CleanupItem, ANameThatIsNotUtf8SurvivesTheSavedText) {
     const Json saved = json::parse(json::dump(Json(item)));
     EXPECT_EQ(saved.at("title"), "setup-\xEF\xBF\xBD.dmg");
     EXPECT_EQ(saved.get<CleanupItem>(), item);
+
+    // So does the name of a tag it shares a blob with, and the blob's path.
+    item.shared = {{"/Users/a/.ollama/models/blobs/sha256-\xFF", 4096, 2}};
+    item.sharedWith = {"coder-\xFF:7b"};
+    const Json sharing = json::parse(json::dump(Json(item)));
+    EXPECT_EQ(sharing.get<CleanupItem>(), item);
+    EXPECT_NE(hashValue(sharing.get<CleanupItem>()), hashValue(plainItem()));
 }
 
 TEST(CleanupItem, EqualityIdentityAndRawValues) {

@@ -293,20 +293,29 @@ TEST(CleanupRulesItems, ToolSources) {
     tools.runtimes = {{"com.apple.CoreSimulator.SimRuntime.iOS-17-5", "iOS 17.5",
                        "/Library/Developer/CoreSimulator/Volumes/iOS_21F79", 8 * GB, 500},
                       {"empty", "iOS 1", "/empty", 0, std::nullopt}};
-    tools.ollama = {{"llama3:8b", 5 * GB, 77},
-                    {"jane/coder:7b q", 3 * GB, 78},
-                    {"bad\nname", 3 * GB, 79},
-                    {"bad\u2028name", 3 * GB, 80}};
+    tools.ollama = {{"llama3:8b", 5 * GB, 77, 5 * GB, {}, {}},
+                    {"jane/coder:7b q", 3 * GB, 78, 3 * GB, {}, {}},
+                    {"bad\nname", 3 * GB, 79, 3 * GB, {}, {}},
+                    {"bad\u2028name", 3 * GB, 80, 3 * GB, {}, {}}};
     auto items = itemsOf(tree, {}, tools);
 
     const auto* device = find(items, devices + udid);
     ASSERT_TRUE(device);
     EXPECT_EQ(*device,
-              (CleanupItem{devices + udid, "iPhone 15" + kDot + "iOS 17.5", CleanupCategory::simulators,
-                           Safety::review, 4 * MB,
+              (CleanupItem{devices + udid,
+                           "iPhone 15" + kDot + "iOS 17.5",
+                           CleanupCategory::simulators,
+                           Safety::review,
+                           4 * MB,
                            "A simulator with the apps and data you installed in it. Xcode can create a fresh "
                            "one any time.",
-                           1000, 111, "xcrun simctl delete " + udid, true, std::nullopt}));
+                           1000,
+                           111,
+                           "xcrun simctl delete " + udid,
+                           true,
+                           std::nullopt,
+                           {},
+                           {}}));
     const auto* unavailable = find(items, devices + gone);
     ASSERT_TRUE(unavailable);
     EXPECT_EQ(unavailable->safety, Safety::safe);
@@ -355,10 +364,19 @@ TEST(CleanupRulesItems, ProjectJunk) {
     };
     auto items = itemsOf(tree, junk);
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0], (CleanupItem{kHome + "/code/app/node_modules", "node_modules" + kDot + "app",
-                                     CleanupCategory::javascript, Safety::safe, 300 * MB,
-                                     "Installed npm dependencies. `npm install` restores them.", std::nullopt,
-                                     1234, std::nullopt, true, kHome + "/code/app"}));
+    EXPECT_EQ(items[0], (CleanupItem{kHome + "/code/app/node_modules",
+                                     "node_modules" + kDot + "app",
+                                     CleanupCategory::javascript,
+                                     Safety::safe,
+                                     300 * MB,
+                                     "Installed npm dependencies. `npm install` restores them.",
+                                     std::nullopt,
+                                     1234,
+                                     std::nullopt,
+                                     true,
+                                     kHome + "/code/app",
+                                     {},
+                                     {}}));
     EXPECT_EQ(items[1].title, "Virtual environment" + kDot + "tool");
     EXPECT_EQ(items[1].safety, Safety::review);
     EXPECT_EQ(items[1].category, CleanupCategory::python);

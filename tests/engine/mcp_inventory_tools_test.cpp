@@ -108,12 +108,21 @@ TEST_F(InventoryTools, AIModelsCleanNamesAndShowOnlyCleanPathsAndCommands) {
     };
     manifest("llama3/8b", 70 * MiB);
     manifest("llama3/x\u202E\x1b[2Jy", 65 * MiB);
+    // The one blob both tags name, counted once at what it holds on disk whatever the manifests claim.
+    const std::string blob = f.home + "/.ollama/models/blobs/sha256-" + std::string(64, 'a');
+    writeFileOfSize(blob, 70 * MiB);
+    struct stat blobStatus {};
+    ASSERT_EQ(::stat(blob.c_str(), &blobStatus), 0);
+    const int64_t blobOnDisk = static_cast<int64_t>(blobStatus.st_blocks) * 512;
 
     const Json models = ok("ai_models");
     ASSERT_EQ(models["models"].size(), 4u) << models.dump();
     const Json& ollama = models["models"][0];
     EXPECT_EQ(ollama["source"], "Ollama");
-    EXPECT_EQ(ollama["size"], 70 * MiB);
+    EXPECT_EQ(ollama["size"], blobOnDisk);
+    // Removing one tag frees nothing while the other names the blob; the other's name comes cleaned.
+    EXPECT_EQ(ollama["frees"], 0);
+    EXPECT_EQ(ollama["shared_with"], Json::array({"llama3:x[2Jy"}));
     EXPECT_EQ(ollama["path"], "ollama://llama3:8b");
     EXPECT_EQ(ollama["command"], "ollama rm llama3:8b");
     const Json& crafted = models["models"][1];
@@ -131,7 +140,9 @@ TEST_F(InventoryTools, AIModelsCleanNamesAndShowOnlyCleanPathsAndCommands) {
     const Json& plain = models["models"][3];
     EXPECT_EQ(plain["name"], "acme/Plain-1B");
     EXPECT_EQ(plain["path"], plainFolder);
-    EXPECT_EQ(models["total_bytes"], 250 * MiB);
+    EXPECT_EQ(lm["frees"], 60 * MiB);
+    EXPECT_FALSE(lm.contains("shared_with"));
+    EXPECT_EQ(models["total_bytes"], blobOnDisk + 60 * MiB + 55 * MiB);
     EXPECT_EQ(models["stored_twice_bytes"], 0);
 }
 

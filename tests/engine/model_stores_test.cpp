@@ -6,14 +6,20 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "agent/inventory_records.h"
+#include "analysis/cleanup_summary.h"
+#include "analysis/de_nested_total.h"
 #include "fixtures/temp_dir.h"
 #include "rules/cleanup_rules.h"
 #include "rules/model_stores.h"
 #include "rules/tool_probe.h"
 #include "support/paths.h"
+#include "support/saturating.h"
 #include "tools/ai_model_scanner.h"
 
 using namespace corvalen;
@@ -137,19 +143,24 @@ TEST(ModelStores, TheRuleAndItsThreeCallersAgree) {
     // Ollama: manifests exactly four levels down and under 1 MiB; blobs named by their digest.
     writeFile(manifests + "/library/llama3/8b",
               modelManifest("[" + weightLayerJson('2', 60 * kOneMiB) + "]"));
-    writeSparseFile(ollama + "/blobs/sha256-" + digits64('2'), 60 * kOneMiB);
-    writeFile(manifests + "/library/tiny/latest", modelManifest(R"([{"size":15000000}])"));
+    // Blobs hold a little on disk (the suggestions count that, not the manifests' claims).
+    writeFileOfSize(ollama + "/blobs/sha256-" + digits64('2'), kOneMiB);
+    writeFile(manifests + "/library/tiny/latest",
+              modelManifest("[" + weightLayerJson('4', 15'000'000) + "]"));
+    writeFileOfSize(ollama + "/blobs/sha256-" + digits64('4'), kOneMiB);
     writeFile(
         manifests + "/library/big/exact",
         paddedModelManifest(static_cast<size_t>(ModelStores::kManifestLimit), R"([{"size":1000000000}])"));
     writeFile(manifests + "/library/big/under",
               paddedModelManifest(static_cast<size_t>(ModelStores::kManifestLimit - 1),
-                                  R"([{"size":1000000000}])"));
+                                  "[" + weightLayerJson('5', 1'000'000'000) + "]"));
+    writeFileOfSize(ollama + "/blobs/sha256-" + digits64('5'), kOneMiB);
     writeFile(manifests + "/library/shallow", modelManifest(R"([{"size":1000000000}])"));
     writeFile(manifests + "/library/deep/er/latest", modelManifest(R"([{"size":1000000000}])"));
     writeFile(manifests + "/library/linked/latest",
               modelManifest("[" + weightLayerJson('3', 60 * kOneMiB) + "]"));
-    symlinkAt(elsewhere + "/linked-blob", ollama + "/blobs/sha256-" + digits64('3'));
+    writeFileOfSize(elsewhere + "/ollama-blob", kOneMiB);
+    symlinkAt(elsewhere + "/ollama-blob", ollama + "/blobs/sha256-" + digits64('3'));
 
     const ModelCase cases[] = {
         {"hub model with a 60 MiB blob", StoreKind::huggingFace, "models--acme--big", "acme/big", true},
@@ -278,4 +289,140 @@ TEST(ModelStores, NamesDigestsAndBlobs) {
     EXPECT_EQ(found[0].weights, (std::vector<ModelStores::WeightFile>{
                                     {ModelStores::ollamaRoot(home) + "/blobs/sha256-" + digits64('c'),
                                      kWeightFloor, "sha256:" + digits64('c')}}));
+}
+
+namespace {
+
+// Bytes a file holds on disk (links followed), as the holdings count it.
+int64_t onDisk(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_blocks) * 512 : 0;
+}
+
+std::string digestJson(char digit, int64_t claimed) {
+    return R"({"digest":"sha256:)" + digits64(digit) + R"(","size":)" + std::to_string(claimed) + "}";
+}
+
+// A manifest with a config blob and layers, each (digit, the size it claims).
+std::string pulledManifest(char config, const std::vector<std::pair<char, int64_t>>& layers) {
+    std::string list;
+    for (const auto& [digit, claimed] : layers)
+        list += (list.empty() ? "" : ",") + digestJson(digit, claimed);
+    return R"({"schemaVersion":2,"config":)" + digestJson(config, 400) + R"(,"layers":[)" + list + "]}";
+}
+
+}  // namespace
+
+// `ollama pull llama3.2` and `ollama pull llama3.2:3b` leave two manifests naming one weight blob, and a
+// third tag may build on the same weights. A blob is on the disk once: the AI Models total, the probe's
+// listing, the suggestions' total and the agents' total count it once, at what it holds on disk (never
+// what a manifest claims); a tag promises only what removing it frees and names the tags that keep the
+// rest. A blob no manifest that can be read names is nobody's to share; one hard-linked elsewhere stays.
+TEST(ModelStores, ABlobThatSeveralTagsNameCountsOnce) {
+    TempDir dir;
+    const std::string home = dir / "home";
+    const std::string ollama = ModelStores::ollamaRoot(home);
+    const std::string library = ollama + "/manifests/registry.ollama.ai/library";
+    const auto blob = [&](char digit) { return ollama + "/blobs/sha256-" + digits64(digit); };
+    constexpr int64_t kClaimed = 2'019'377'376;  // what the manifests say the weights weigh
+
+    writeFileOfSize(blob('1'), 3 * kOneMiB);  // the weights
+    writeFileOfSize(blob('2'), 1500);         // a template
+    writeFileOfSize(blob('c'), 400);          // the config the two pulls share
+    writeFile(library + "/llama3.2/latest", pulledManifest('c', {{'1', kClaimed}, {'2', 1500}}));
+    writeFile(library + "/llama3.2/3b", pulledManifest('c', {{'1', kClaimed}, {'2', 1500}}));
+    // A third tag on the same weights, with an adapter and a config of its own.
+    writeFileOfSize(blob('3'), kOneMiB);
+    writeFileOfSize(blob('d'), 400);
+    writeFile(library + "/mine/latest", pulledManifest('d', {{'1', kClaimed}, {'3', kOneMiB}}));
+    // Alone on its blob, which claims far more than it holds; a damaged manifest names the blob as well.
+    writeFileOfSize(blob('4'), 2 * kOneMiB);
+    writeFile(library + "/solo/2", R"({"layers":[)" + digestJson('4', 9'000'000'000) + "]}");
+    writeFile(library + "/solo/damaged", R"({"layers":[)" + digestJson('4', 9'000'000'000));
+    // A blob that is missing holds nothing; one hard-linked into a backup stays when the tag goes.
+    writeFile(library + "/gone/1", R"({"layers":[)" + digestJson('5', 3'000'000'000) + "]}");
+    writeFileOfSize(blob('6'), kOneMiB);
+    makeDirs(home + "/backup");
+    ASSERT_EQ(::link(blob('6').c_str(), (home + "/backup/weights.gguf").c_str()), 0);
+    writeFile(library + "/linked/1", R"({"layers":[)" + digestJson('6', kOneMiB) + "]}");
+
+    const int64_t weights = onDisk(blob('1')), shared = weights + onDisk(blob('2')) + onDisk(blob('c'));
+    const int64_t mine = weights + onDisk(blob('3')) + onDisk(blob('d'));
+    struct Expected {
+        std::string name;
+        int64_t size, freeable;
+        std::vector<std::string> sharedWith;
+    };
+    const std::vector<Expected> expected = {
+        {"gone:1", 0, 0, {}},
+        {"linked:1", onDisk(blob('6')), 0, {}},
+        {"llama3.2:3b", shared, 0, {"llama3.2:latest", "mine:latest"}},
+        {"llama3.2:latest", shared, 0, {"llama3.2:3b", "mine:latest"}},
+        {"mine:latest", mine, mine - weights, {"llama3.2:3b", "llama3.2:latest"}},
+        {"solo:2", onDisk(blob('4')), onDisk(blob('4')), {}},
+    };
+    const int64_t everything = shared + (mine - weights) + onDisk(blob('4')) + onDisk(blob('6'));
+    // What removing every tag frees: all but the hard-linked blob.
+    const int64_t freeable = everything - onDisk(blob('6'));
+
+    // The AI Models inventory: per model, and the total with each blob once, for all and for the source.
+    const ModelInventory inventory = AIModelScanner::scan(home);
+    ASSERT_EQ(inventory.models.size(), expected.size());
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const auto model = std::find_if(inventory.models.begin(), inventory.models.end(),
+                                        [&](const AIModel& m) { return m.name == e.name; });
+        ASSERT_NE(model, inventory.models.end());
+        EXPECT_EQ(model->size, e.size);
+        EXPECT_EQ(model->freeable, e.freeable);
+        EXPECT_EQ(model->sharedWith, e.sharedWith);
+    }
+    EXPECT_EQ(inventory.total(), everything);
+    EXPECT_EQ(ModelInventory::heldOnce(inventory.models, AIModel::Source::ollama), everything);
+    EXPECT_TRUE(inventory.duplicates.empty());
+    EXPECT_EQ(InventoryRecords::aiModelsJSON(inventory).at("total_bytes"), everything);
+
+    // The probe's listing says the same, largest first.
+    ToolSnapshot tools;
+    tools.ollama = ToolProbe::ollamaModels(home);
+    ASSERT_EQ(tools.ollama.size(), expected.size());
+    for (size_t i = 1; i < tools.ollama.size(); ++i)
+        EXPECT_GE(tools.ollama[i - 1].size, tools.ollama[i].size);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const auto model = std::find_if(tools.ollama.begin(), tools.ollama.end(),
+                                        [&](const OllamaModel& m) { return m.name == e.name; });
+        ASSERT_NE(model, tools.ollama.end());
+        EXPECT_EQ(model->size, e.size);
+        EXPECT_EQ(model->freeable, e.freeable);
+        EXPECT_EQ(model->sharedWith, e.sharedWith);
+        EXPECT_EQ(Json(*model).get<OllamaModel>(), *model);
+    }
+
+    // The suggestions: each tag at what removing it frees, the shared blobs once in every total. A tag
+    // that frees nothing and shares nothing, or holds nothing, is no suggestion.
+    const std::vector<CleanupItem> items = CleanupRules(home).items(scannedTree(home), {}, tools);
+    std::vector<std::tuple<std::string, int64_t, std::vector<std::string>>> listed;
+    for (const CleanupItem& item : items)
+        if (item.category == CleanupCategory::aiModels)
+            listed.emplace_back(item.path, item.size, item.sharedWith);
+    using Listed = std::tuple<std::string, int64_t, std::vector<std::string>>;
+    EXPECT_EQ(listed, (std::vector<Listed>{
+                          {"ollama://solo:2", onDisk(blob('4')), {}},
+                          {"ollama://mine:latest", mine - weights, {"llama3.2:3b", "llama3.2:latest"}},
+                          {"ollama://llama3.2:3b", 0, {"llama3.2:latest", "mine:latest"}},
+                          {"ollama://llama3.2:latest", 0, {"llama3.2:3b", "mine:latest"}},
+                      }));
+    EXPECT_EQ(deNestedTotal(std::span<const CleanupItem>(items)), freeable);
+    const CleanupSummary summary(items, std::set<std::string>{});
+    EXPECT_EQ(addingSaturated(summary.safe, summary.review), freeable);
+    // A tag on the Keep list stays on the disk: the blobs it names are freed by no other tag.
+    const CleanupSummary keptOne(items, std::set<std::string>{"ollama://llama3.2:3b"});
+    EXPECT_EQ(addingSaturated(keptOne.safe, keptOne.review), onDisk(blob('4')) + mine - weights);
+    const CleanupSummary keptAll(
+        items,
+        std::set<std::string>{"ollama://llama3.2:3b", "ollama://llama3.2:latest", "ollama://mine:latest"});
+    EXPECT_EQ(addingSaturated(keptAll.safe, keptAll.review), onDisk(blob('4')));
+    // The record keeps what it shares through the report file.
+    for (const CleanupItem& item : items) EXPECT_EQ(Json(item).get<CleanupItem>(), item) << item.path;
 }

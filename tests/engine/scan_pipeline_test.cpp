@@ -341,7 +341,7 @@ TEST(ScanPipeline, AHangingProbeDelaysTheEndByTheWaitAndSaysSoOnce) {
     pipeline.probe = [released](const std::string&) {
         released.wait();
         ToolSnapshot late;
-        late.ollama.push_back({"late", 1 << 30, 0});
+        late.ollama.push_back({"late", 1 << 30, 0, 1 << 30, {}, {}});
         return late;
     };
     ::testing::internal::CaptureStderr();
@@ -360,7 +360,7 @@ TEST(ScanPipeline, ProbeResultsBecomeSuggestionsAndCanBeTurnedOff) {
     ScanPipeline pipeline = f.pipeline();
     pipeline.probe = [](const std::string&) {
         ToolSnapshot tools;
-        tools.ollama.push_back({"llama3:8b", 4'000'000'000, 1'700'000'000});
+        tools.ollama.push_back({"llama3:8b", 4'000'000'000, 1'700'000'000, 4'000'000'000, {}, {}});
         return tools;
     };
     EXPECT_TRUE(hasItem(runOnce(pipeline).report, "ollama://llama3:8b"));

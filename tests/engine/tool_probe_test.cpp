@@ -159,9 +159,15 @@ TEST(ToolProbe, RecordsCodeAsJson) {
     EXPECT_EQ(Json(device).get<SimulatorDevice>(), device);
     SimulatorRuntime runtime{"i", "n", "/p", 3, 4};
     EXPECT_EQ(Json(runtime).get<SimulatorRuntime>(), runtime);
-    OllamaModel model{"m:latest", 1, 2};
+    OllamaModel model{"m:latest", 1, 2, 1, {}, {}};
     EXPECT_EQ(Json(model).get<OllamaModel>(), model);
-    EXPECT_EQ(hashValue(model), hashValue(OllamaModel{"m:latest", 1, 2}));
+    EXPECT_EQ(hashValue(model), hashValue(OllamaModel{"m:latest", 1, 2, 1, {}, {}}));
+    // A tag that shares a blob keeps whom with, and a record of before counts all its size as its own.
+    const OllamaModel sharing{"m:3b", 8192, 2, 0, {{"/b/sha256-1", 8192, 2}}, {"m:latest"}};
+    EXPECT_EQ(Json(sharing).get<OllamaModel>(), sharing);
+    EXPECT_NE(hashValue(sharing), hashValue(model));
+    EXPECT_EQ(Json::parse(R"({"name":"m:1","size":7,"modified":2})").get<OllamaModel>(),
+              (OllamaModel{"m:1", 7, 2, 7, {}, {}}));
     Json missing = Json(runtime);
     missing.erase("path");
     EXPECT_THROW(missing.get<SimulatorRuntime>(), DecodeError);
@@ -194,11 +200,10 @@ TEST(ToolProbe, OllamaStore) {
     // manifest of exactly 1 MiB are none.
     EXPECT_EQ(names(models),
               (std::vector<std::string>{"bob/m:q4", "jane/coder:7b", "tinymodel:latest", "under:1mib"}));
+    // What the manifests claim counts nothing: they name no blob on disk, however large they say it is.
     ASSERT_EQ(models.size(), 4u);
-    EXPECT_EQ(models[0].size, kInt64Max);
-    EXPECT_EQ(models[1].size, kInt64Max);
-    EXPECT_EQ(models[2], (OllamaModel{"tinymodel:latest", 102, 1'700'000'000}));
-    EXPECT_EQ(models[3].size, 1);
+    for (const OllamaModel& model : models) EXPECT_EQ(model.size, 0) << model.name;
+    EXPECT_EQ(models[2], (OllamaModel{"tinymodel:latest", 0, 1'700'000'000, 0, {}, {}}));
 
     EXPECT_TRUE(ToolProbe::ollamaModels(dir / "nobody").empty());
 

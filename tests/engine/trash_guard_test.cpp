@@ -371,10 +371,19 @@ TEST(TrashGuard, SuggestionsWithinReach) {
     const auto item = [](std::string path, bool trashable = true) {
         std::optional<std::string> command;
         if (!trashable) command = "tool clean";
-        return CleanupItem{path,         "t",          CleanupCategory::buildOutput,
-                           Safety::safe, 1'000'000,    "",
-                           std::nullopt, std::nullopt, command,
-                           trashable,    std::nullopt};
+        return CleanupItem{path,
+                           "t",
+                           CleanupCategory::buildOutput,
+                           Safety::safe,
+                           1'000'000,
+                           "",
+                           std::nullopt,
+                           std::nullopt,
+                           command,
+                           trashable,
+                           std::nullopt,
+                           {},
+                           {}};
     };
     const std::string project = home / "code/app";
     makeDirs(project + "/node_modules");

@@ -1,14 +1,23 @@
 // The AI Models page in the real window: a row's menu holds what its source allows (an Ollama model only
 // its removal command, which Copy puts on the clipboard), "Move to Trash…" opens the confirmation naming
-// the model, and Escape closes it having moved nothing.
+// the model, and Escape closes it having moved nothing. One blob under two Ollama tags is counted once by
+// this page, Cleanup and the Overview alike.
 #include <QPointer>
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
+#include <sys/stat.h>
+
 #include "ai_models_home.h"
 #include "pages/ai_models_page.h"
+#include "pages/cleanup_page.h"
+#include "pages/cleanup_rows.h"
+#include "pages/overview_page.h"
+#include "pipeline/scan_pipeline.h"
+#include "rules/tool_probe.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/size_text.h"
 #include "tool_page_keys.h"
 
 using namespace corvalen;
@@ -96,6 +105,115 @@ class AIModelsWindowTest : public QObject {
         QTRY_COMPARE(page->sourceText(), QStringLiteral("Hugging Face"));
         f.key(Qt::Key_Return);
         QTRY_COMPARE(page->sourceText(), QString());
+    }
+
+    // `ollama pull llama3.2` and `ollama pull llama3.2:3b` leave two manifests naming one weight blob. The
+    // blob is on the disk once, and every page counts it once, at what it holds on disk: AI Models' total
+    // and chip, the sidebar's figure, Cleanup's "You can free up to" and Review, and both of the Overview's
+    // "AI models" figures (the storage bar's area and the cleanup category). Each of the two tags says
+    // whom it shares the weights with instead of a size it would not free.
+    void oneBlobUnderTwoTagsCountsOnceOnEveryPage() {
+        WindowFixture f(WindowFixture::EmptyHome{});
+        const std::string ollama = f.home + "/.ollama/models";
+        const auto blob = [&](char digit) { return ollama + "/blobs/sha256-" + std::string(64, digit); };
+        const auto entry = [](char digit, int64_t size) {
+            return "{\"digest\":\"sha256:" + std::string(64, digit) + "\",\"size\":" + std::to_string(size) +
+                   "}";
+        };
+        const auto manifest = [&](char config, char weights, int64_t size, char text) {
+            return "{\"schemaVersion\":2,\"config\":" + entry(config, 400) + ",\"layers\":[" +
+                   entry(weights, size) + "," + entry(text, 1500) + "]}";
+        };
+        constexpr int64_t MiB = 1024 * 1024;
+        writeFileOfSize(blob('1'), 30 * MiB);
+        writeFileOfSize(blob('2'), 1500);
+        writeFileOfSize(blob('c'), 400);
+        writeFileOfSize(blob('9'), 8 * MiB);
+        writeFileOfSize(blob('d'), 400);
+        writeFileOfSize(blob('3'), 1500);
+        const std::string library = ollama + "/manifests/registry.ollama.ai/library/";
+        writeFile(library + "llama3.2/latest", manifest('c', '1', 30 * MiB, '2'));
+        writeFile(library + "llama3.2/3b", manifest('c', '1', 30 * MiB, '2'));
+        // Another model, whose manifest claims more than its blobs hold.
+        writeFile(library + "qwen2.5/0.5b", manifest('d', '9', 80 * MiB, '3'));
+        const auto allocated = [&](std::initializer_list<char> digits) {
+            int64_t sum = 0;
+            for (char digit : digits) {
+                struct stat st {};
+                if (::stat(blob(digit).c_str(), &st) == 0) sum += static_cast<int64_t>(st.st_blocks) * 512;
+            }
+            return sum;
+        };
+        const QString once = bytes(allocated({'1', '2', 'c', '9', 'd', '3'}));
+        const QString qwen = bytes(allocated({'9', 'd', '3'}));
+
+        // A scan as the app runs it, its developer-tool probe reading the Ollama store.
+        ScanPipeline pipeline(f.store, ScanConfiguration(f.home, std::nullopt, f.home),
+                              NotificationSettings{}, true, ScanTrigger::scheduled);
+        pipeline.probe = [](const std::string& home) {
+            ToolSnapshot tools;
+            tools.ollama = ToolProbe::ollamaModels(home);
+            return tools;
+        };
+        CancelToken cancel;
+        pipeline.run(cancel, f.clock->now() - WindowFixture::kReportAge);
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->report());
+
+        // Cleanup: the total, and each tag of the shared blob says so instead of a size.
+        f.model->setRouteId(QStringLiteral("cleanup"));
+        CleanupPage* cleanup = nullptr;
+        QTRY_VERIFY((cleanup = f.find<CleanupPage>(QStringLiteral("cleanup.state"))));
+        QTRY_COMPARE(cleanup->figureText(), once);
+        QVERIFY2(cleanup->legendReviewText().contains(once), qPrintable(cleanup->legendReviewText()));
+        const auto sizeOf = [&](const QString& key) {
+            CleanupRows& rows = *cleanup->rows();
+            const int row = rows.rowOf(key);
+            return row < 0 ? QStringLiteral("(no row)")
+                           : rows.data(rows.index(row), CleanupRows::SizeTextRole).toString();
+        };
+        QCOMPARE(sizeOf(QStringLiteral("ollama://llama3.2:latest")),
+                 QStringLiteral("Shared with llama3.2:3b"));
+        QCOMPARE(sizeOf(QStringLiteral("ollama://llama3.2:3b")),
+                 QStringLiteral("Shared with llama3.2:latest"));
+        QCOMPARE(sizeOf(QStringLiteral("ollama://qwen2.5:0.5b")), qwen);
+
+        // AI Models: the total, the source's chip, each tag's row, and the sidebar's figure.
+        f.model->setRouteId(QStringLiteral("aiModels"));
+        AIModelsPage* models = nullptr;
+        QTRY_VERIFY((models = f.find<AIModelsPage>(QStringLiteral("aiModelsPage"))) &&
+                    models->hasInventory());
+        QCOMPARE(models->headerValue(), once);
+        QAbstractListModel* chips = models->chips();
+        QCOMPARE(chips->rowCount(), 1);
+        QCOMPARE(chips->data(chips->index(0), ModelChipModel::DetailRole).toString(),
+                 QStringLiteral("3 · ") + once);
+        QAbstractListModel* list = models->models();
+        QStringList rows;
+        for (int i = 0; i < list->rowCount(); ++i)
+            rows << list->data(list->index(i), ModelListModel::NameRole).toString() + QStringLiteral(": ") +
+                        list->data(list->index(i), ModelListModel::SizeTextRole).toString();
+        QCOMPARE(rows, (QStringList{QStringLiteral("llama3.2:3b: Shared with llama3.2:latest"),
+                                    QStringLiteral("llama3.2:latest: Shared with llama3.2:3b"),
+                                    QStringLiteral("qwen2.5:0.5b: ") + qwen}));
+        QCOMPARE(f.model->badge(Route::aiModels), std::optional<QString>(once));
+
+        // The Overview: the storage bar's area and the cleanup category agree.
+        f.model->setRouteId(QStringLiteral("overview"));
+        OverviewPage* overview = nullptr;
+        QTRY_VERIFY((overview = f.find<OverviewPage>(QStringLiteral("overviewPage"))) &&
+                    overview->hasReport());
+        QString area;
+        for (const QVariant& segment : overview->segments())
+            if (segment.toMap().value(QStringLiteral("id")).toString() == QLatin1String("ai"))
+                area = bytes(static_cast<qint64>(segment.toMap().value(QStringLiteral("size")).toDouble()));
+        QCOMPARE(area, once);
+        OverviewRows* categories = overview->categories();
+        QString category;
+        for (int i = 0; i < categories->count(); ++i)
+            if (categories->value(i, QStringLiteral("category")).toString() == QLatin1String("aiModels"))
+                category = categories->value(i, QStringLiteral("totalText")).toString();
+        QCOMPARE(category, once);
     }
 
   private:

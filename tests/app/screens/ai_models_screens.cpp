@@ -42,6 +42,15 @@ ModelInventory modelInventory(const std::string& home, double now) {
         aiModel("nomic-embed-text:latest", Source::ollama, "ollama://nomic-embed-text:latest", 274'000'000,
                 ago(40), "GGUF", "F16", "137M"),
     };
+    // One model pulled under two tags: the weights are on the disk once, and neither tag frees them alone.
+    for (const auto& [tag, other] : {std::pair<std::string, std::string>{"llama3.2:latest", "llama3.2:3b"},
+                                     {"llama3.2:3b", "llama3.2:latest"}}) {
+        AIModel model =
+            aiModel(tag, Source::ollama, "ollama://" + tag, 2'019'397'285, ago(2), "GGUF", "Q4_K_M", "3.2B");
+        model.shared = {{home + "/.ollama/models/blobs/sha256-dde5", 2'019'393'189, 2}};
+        model.sharedWith = {other};
+        inventory.models.insert(inventory.models.begin() + 6, std::move(model));
+    }
     ModelDuplicate llama;
     llama.fingerprint = "sha256:a1";
     llama.fileSize = 4'920'000'000;
@@ -91,6 +100,12 @@ void models(PageShot& shot) {
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("filtered"));
     page->toggleSource(QStringLiteral("LM Studio"));
+    // Ollama's models: the two tags of one model name each other instead of a size.
+    page->toggleSource(QStringLiteral("Ollama"));
+    scrollToEnd(f);
+    shot.settle(f, 800);
+    shot.save(f, QStringLiteral("ollama"));
+    page->toggleSource(QStringLiteral("Ollama"));
     f.window->resize(PageShot::kSmallestSize);
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("small"));

@@ -123,7 +123,44 @@ void moved(PageShot& shot) {
     shot.save(f, QStringLiteral("moved-toast-focused"));
 }
 
+// Two tags of one Ollama model share its weights: each names the other instead of a size it would not free,
+// and the group counts the weights once; a third model frees its own.
+void sharedWeights(PageShot& shot) {
+    PageFixture::Options options;
+    options.report = [](ScanReport& report) {
+        const std::string detail = "A local model pulled with Ollama. `ollama pull` downloads it again.";
+        const auto tag = [&](const std::string& name, int64_t frees, std::vector<SharedFile> shared,
+                             std::vector<std::string> with) {
+            return CleanupItem{"ollama://" + name,
+                               "Ollama \u00b7 " + name,
+                               CleanupCategory::aiModels,
+                               Safety::review,
+                               frees,
+                               detail,
+                               std::nullopt,
+                               PageFixture::kNow - 3 * 86'400.0,
+                               "ollama rm " + name,
+                               false,
+                               std::nullopt,
+                               std::move(shared),
+                               std::move(with)};
+        };
+        const SharedFile weights{"/home/ollama/blobs/sha256-dde5", 2'019'393'189, 2};
+        report.items.push_back(tag("llama3.2:latest", 0, {weights}, {"llama3.2:3b"}));
+        report.items.push_back(tag("llama3.2:3b", 0, {weights}, {"llama3.2:latest"}));
+        report.items.push_back(tag("qwen2.5:0.5b", 397'821'319, {}, {}));
+    };
+    PageFixture f(options);
+    if (!shot.open(f, QStringLiteral("cleanup"))) return;
+    CleanupPage* page = cleanupState(f);
+    if (!page) return shot.fail(QStringLiteral("the Cleanup page's state"));
+    page->setSearch(QStringLiteral("Ollama"));
+    shot.settle(f);
+    shot.save(f, QStringLiteral("ollama-shared"));
+}
+
 CORVALEN_PAGE_SCENE("cleanup", top)
+CORVALEN_PAGE_SCENE("cleanup-ollama", sharedWeights)
 CORVALEN_PAGE_SCENE("cleanup-moved", moved)
 CORVALEN_PAGE_SCENE("cleanup-groups", report)
 CORVALEN_PAGE_SCENE("cleanup-selected", selected)

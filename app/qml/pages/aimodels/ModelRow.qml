@@ -141,7 +141,9 @@ RowLayout {
     }
     Text {
         objectName: "size"
-        Layout.preferredWidth: 80
+        // "Shared with …" in place of a size takes more room, up to a limit.
+        Layout.preferredWidth: Math.max(80, Math.min(implicitWidth, 200))
+        elide: Text.ElideRight
         text: row.sizeText
         color: Theme.primary
         font.pixelSize: Theme.body

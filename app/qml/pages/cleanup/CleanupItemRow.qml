@@ -118,6 +118,10 @@ Item {
                 }
                 Text {
                     Layout.minimumWidth: 80
+                    // "Shared with …" in place of a size gives way before the title does.
+                    Layout.maximumWidth: 200
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                     horizontalAlignment: Text.AlignRight
                     text: entry.row.sizeText
                     color: Theme.primary
