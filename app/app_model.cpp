@@ -239,7 +239,7 @@ QString AppModel::scanEndText() const {
     const std::shared_ptr<const ScanReport>& report = scanner_->report();
     if (!scanPublished_ || !report) return Corvalen::tr("Scan stopped.");
     const QString full =
-        overview::headline(overview::truncatedPercent(report->disk.used(), report->disk.total));
+        overview::headline(overview::diskShares(report->disk.used(), report->disk.total).used);
     if (cleanup_.safeTotal <= 0) return Corvalen::tr("Scan complete. %1.").arg(full);
     return Corvalen::tr("Scan complete. %1. You can safely free %2.").arg(full, bytes(cleanup_.safeTotal));
 }
