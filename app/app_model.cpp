@@ -9,6 +9,7 @@
 
 #include "analysis/de_nested_total.h"
 #include "analysis/hidden_paths.h"
+#include "analysis/moved_inside.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/utf8.h"
 #include "support/raw_values.h"
@@ -21,7 +22,6 @@
 #include "tools/app_uninstaller.h"
 #include "views/disk_headline.h"
 #include "views/duplicate_keepers.h"
-#include "views/moved_inside.h"
 #include "views/theme.h"
 #include "views/view_format.h"
 
