@@ -382,6 +382,9 @@ class MainWindowTest : public QObject {
         const std::string index = f.home + "/code/site/package.json";
         TrashCoordinator* trash = f.model->trash();
         trash->trash({{notes, 5000}}, TrashService::Origin::userChoice);
+        QTRY_COMPARE(trash->batchCount(), 1);
+        // The second move a minute later, so that it is the last one.
+        f.clock->set(f.clock->now() + 60);
         trash->trash({{index, 100}}, TrashService::Origin::userChoice);
         QTRY_COMPARE(trash->batchCount(), 2);
         QTRY_VERIFY(!trash->isTrashing() && !trash->refreshing());
@@ -403,17 +406,22 @@ class MainWindowTest : public QObject {
         {
             ListeningReader reader;
             f.key(Qt::Key_Z, Qt::ControlModifier);
-            // The reader answers late, once whatever the key did at once is over.
-            QTRY_VERIFY(exists(index));
-            QTRY_COMPARE(undoing.count(), 2);
+            // Outside a field the window's shortcut takes the key at once; the reader answers once that
+            // Undo is over.
+            if (!inField) QTRY_VERIFY(exists(index) && !trash->isUndoingAny());
             reader.answer();
-            // Whatever the copies set going has begun once a call queued behind their delivery has run.
-            QTRY_VERIFY(reader.held() == 0);
+            // Whatever the copies set going has begun once a call queued behind the calls their delivery
+            // queued has run.
             bool behind = false;
-            QCoreApplication::postEvent(f.window, new QEvent(QEvent::None));
             QMetaObject::invokeMethod(
-                qApp, [&behind] { behind = true; }, Qt::QueuedConnection);
+                qApp,
+                [&behind] {
+                    QMetaObject::invokeMethod(
+                        qApp, [&behind] { behind = true; }, Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
             QTRY_VERIFY(behind);
+            QTRY_VERIFY(exists(index));
             QTRY_VERIFY(!trash->isUndoingAny());
         }
         QCOMPARE(undoing.count(), 2);
