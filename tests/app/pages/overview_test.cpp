@@ -218,7 +218,8 @@ class OverviewFiguresTest : public QObject {
             QCOMPARE(four[i].tint, tints[int(i)]);
             QCOMPARE(four[i].symbol, symbols[int(i)]);
         }
-        QCOMPARE(four[0].caption, QStringLiteral("26% of your disk"));
+        // 73.9 % used reads 73 % full, so 27 % free beside it.
+        QCOMPARE(four[0].caption, QStringLiteral("27% of your disk"));
         QCOMPARE(four[3].action, TileAction::openHelp);
     }
 
