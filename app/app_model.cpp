@@ -9,6 +9,7 @@
 
 #include "analysis/de_nested_total.h"
 #include "analysis/hidden_paths.h"
+#include "analysis/moved_inside.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/utf8.h"
 #include "support/raw_values.h"
@@ -21,7 +22,6 @@
 #include "tools/app_uninstaller.h"
 #include "views/disk_headline.h"
 #include "views/duplicate_keepers.h"
-#include "views/moved_inside.h"
 #include "views/theme.h"
 #include "views/view_format.h"
 
@@ -239,7 +239,7 @@ QString AppModel::scanEndText() const {
     const std::shared_ptr<const ScanReport>& report = scanner_->report();
     if (!scanPublished_ || !report) return Corvalen::tr("Scan stopped.");
     const QString full =
-        overview::headline(overview::truncatedPercent(report->disk.used(), report->disk.total));
+        overview::headline(overview::diskShares(report->disk.used(), report->disk.total).used);
     if (cleanup_.safeTotal <= 0) return Corvalen::tr("Scan complete. %1.").arg(full);
     return Corvalen::tr("Scan complete. %1. You can safely free %2.").arg(full, bytes(cleanup_.safeTotal));
 }

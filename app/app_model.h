@@ -37,6 +37,7 @@
 #include "analysis/cleanup_digest.h"
 #include "analysis/disk_health.h"
 #include "analysis/hidden_paths.h"
+#include "analysis/moved_inside.h"
 #include "help/help_topics.h"
 #include "platform/services.h"
 #include "route.h"
@@ -59,7 +60,6 @@
 #include "tools/installed_app.h"
 #include "tools/model_inventory.h"
 #include "views/duplicate_keepers.h"
-#include "views/moved_inside.h"
 #include "views/returned_rows.h"
 #include "views/route_badges.h"
 

@@ -8,10 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "actions/trash_service.h"
 #include "agent/agent_guide.h"
 #include "agent/agent_records.h"
 #include "agent/agent_text.h"
 #include "agent/mcp_server.h"
+#include "analysis/moved_inside.h"
 #include "exit_codes.h"
 #include "platform/home.h"
 #include "scan_command.h"
@@ -54,9 +56,10 @@ std::string printedJSON(Json value) {
     return value.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::string summaryJSONText(const ScanReport& report, const std::set<std::string>& keep, int top,
-                            double now) {
-    Json summary = AgentRecords::summaryJSON(report, keep, static_cast<size_t>(top > 0 ? top : 0), now);
+std::string summaryJSONText(const ScanReport& report, const std::set<std::string>& keep, int top, double now,
+                            const MovedInside::Moved& moved) {
+    Json summary =
+        AgentRecords::summaryJSON(report, keep, static_cast<size_t>(top > 0 ? top : 0), now, moved);
     return printedJSON(std::move(summary));
 }
 
@@ -80,8 +83,12 @@ int printSavedSummary(const Options& options) {
         return kExitNoReport;
     }
     const auto keep = KeepList(store).paths();
-    std::cout << (options.json ? summaryJSONText(*report, keep, options.top, nowSeconds())
-                               : summaryText(*report, keep, static_cast<size_t>(options.top), true));
+    const double now = nowSeconds();
+    // What went to the Trash since the scan is no longer offered, as the window leaves it out.
+    const auto moved =
+        MovedInside::since(TrashService::standard(platform::homeDirectory(), store), report->date, now);
+    std::cout << (options.json ? summaryJSONText(*report, keep, options.top, now, moved)
+                               : summaryText(*report, keep, static_cast<size_t>(options.top), true, moved));
     return kExitOk;
 }
 

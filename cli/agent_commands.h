@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "analysis/moved_inside.h"
 #include "cli_options.h"
 #include "pipeline/scan_report.h"
 
@@ -24,8 +25,9 @@ int printAgentGuide();
 // decode).
 std::string printedJSON(Json value);
 
-// The JSON summary of a report at `now`, as printedJSON prints it.
-std::string summaryJSONText(const ScanReport& report, const std::set<std::string>& keep, int top, double now);
+// The JSON summary of a report at `now`, as printedJSON prints it, less what `moved` took since the scan.
+std::string summaryJSONText(const ScanReport& report, const std::set<std::string>& keep, int top, double now,
+                            const MovedInside::Moved& moved = {});
 
 // The summary of the saved report without scanning: text, or JSON with `options.json`. Exit 3 and a line on
 // stderr when there is no readable report.

@@ -118,7 +118,7 @@ Store storeFor(const Options& options) {
 }
 
 std::string summaryText(const ScanReport& report, const std::set<std::string>& keep, size_t top,
-                        bool withDate) {
+                        bool withDate, const MovedInside::Moved& moved) {
     std::ostringstream out;
     const DiskInfo& disk = report.disk;
     out << "Scanned " << Format::bytes(report.scannedBytes) << " in " << report.fileCount << " files";
@@ -130,7 +130,7 @@ std::string summaryText(const ScanReport& report, const std::set<std::string>& k
     out << "Disk " << printable(disk.volumeName) << ": " << Format::bytes(disk.used()) << " used, "
         << Format::bytes(disk.free) << " free of " << Format::bytes(disk.total) << ".\n";
 
-    CleanupSummary summary(report.items, keep);
+    const CleanupSummary summary = MovedInside::visible(report.items, keep, moved);
     out << "\nSafe to clean: " << Format::bytes(summary.safe) << "\n";
     out << "Review:        " << Format::bytes(summary.review) << "\n";
 

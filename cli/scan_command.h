@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "analysis/moved_inside.h"
 #include "cli_options.h"
 #include "pipeline/scan_report.h"
 #include "storage/store.h"
@@ -23,8 +24,9 @@ int runScan(const Options& options);
 double nowSeconds();
 
 // The summary text of a report; `keep` are the kept paths (left out of totals and lists); `top` is how
-// many suggestions it lists; `withDate` says when the scan was made (for a saved report), in local time.
+// many suggestions it lists; `withDate` says when the scan was made (for a saved report), in local time;
+// `moved` is what went to the Trash since the scan (left out as the window leaves it out).
 std::string summaryText(const ScanReport& report, const std::set<std::string>& keep, size_t top = 10,
-                        bool withDate = false);
+                        bool withDate = false, const MovedInside::Moved& moved = {});
 
 }  // namespace corvalen::cli

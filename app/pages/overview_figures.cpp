@@ -47,8 +47,9 @@ double secondsOf(const QDateTime& date) {
 DiskFigures diskFigures(const DiskInfo& disk, int64_t scannedBytes) {
     DiskFigures figures;
     figures.used = disk.used();
-    figures.usedPercent = truncatedPercent(figures.used, disk.total);
-    figures.freePercent = truncatedPercent(disk.free, disk.total);
+    const DiskShares shares = diskShares(figures.used, disk.total);
+    figures.usedPercent = shares.used;
+    figures.freePercent = shares.free;
     figures.protectedData = subtractingSaturated(disk.dataVolumeUsed, scannedBytes);
     figures.systemVolumes = subtractingSaturated(figures.used, disk.dataVolumeUsed);
     // The figure and words System Data shows for the same blocks, also where they pass the disk beside them

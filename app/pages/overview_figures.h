@@ -37,7 +37,7 @@ namespace corvalen::overview {
 struct DiskFigures {
     int64_t used = 0;           // total - free
     int64_t usedPercent = 0;    // of total, truncated
-    int64_t freePercent = 0;    // of total, truncated
+    int64_t freePercent = 0;    // what usedPercent leaves of 100
     int64_t protectedData = 0;  // in use on the scanned file systems but not measured by the scan
     int64_t systemVolumes = 0;  // in use outside the scanned file systems
     // The fourth tile's figure. Linux has no purgeable space (available for important use is the free

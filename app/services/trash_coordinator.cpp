@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "analysis/moved_inside.h"
 #include "scanning/cancel_token.h"
 #include "support/run_in_pool.h"
 #include "support/texts.h"
@@ -96,12 +97,7 @@ void TrashCoordinator::apply(const std::vector<TrashBatch>& batches) {
 
     // Without a report nothing counts as removed; a batch made at the report's very date does.
     const double cutoff = reportDate_().value_or(std::numeric_limits<double>::infinity());
-    std::map<std::string, int64_t> removed;
-    // Oldest first, so that a path moved again counts with its latest move.
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (!(batch->date >= cutoff)) continue;
-        for (const JournalEntry& entry : batch->entries) removed[entry.path] = entry.size;
-    }
+    std::map<std::string, int64_t> removed = MovedInside::since(batches, cutoff);
     if (removedSizes_ != removed) setRemoved(std::move(removed));
     updateCanUndoLast();
 }

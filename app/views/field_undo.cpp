@@ -16,21 +16,15 @@ bool FieldUndo::hasNothingToUndo(const QObject* item) {
 }
 
 bool FieldUndo::eventFilter(QObject* watched, QEvent* event) {
-    // A field answers the question whether a key is its own before the window's shortcuts are tried.
-    if (event->type() != QEvent::ShortcutOverride) return false;
+    // Acted on at the key press the field receives, not at the question whether the key is its own: that
+    // question may be asked more than once per press (a press held back while a screen reader listens is
+    // sent again later, and asked about again), while the press itself reaches the field once. The field
+    // keeps saying the key is its own, so the window's shortcut stays quiet meanwhile.
+    if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (!key->matches(QKeySequence::Undo) || !hasNothingToUndo(watched)) return false;
-    // Told once per key, once the key's delivery is over, however often the question is asked.
-    if (!queued_) {
-        queued_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                queued_ = false;
-                emit passed();
-            },
-            Qt::QueuedConnection);
-    }
+    // Told once the key's delivery is over.
+    QMetaObject::invokeMethod(this, &FieldUndo::passed, Qt::QueuedConnection);
     return true;
 }
 

@@ -26,9 +26,6 @@ class FieldUndo : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    bool queued_ = false;
 };
 
 }  // namespace corvalen

@@ -173,8 +173,9 @@ Json diskJSON(const DiskInfo& disk) {
     };
 }
 
-Json diskStatusJSON(const ScanReport& report, const std::set<std::string>& keep, double now) {
-    const CleanupSummary summary(report.items, keep);
+Json diskStatusJSON(const ScanReport& report, const std::set<std::string>& keep, double now,
+                    const MovedInside::Moved& moved) {
+    const CleanupSummary summary = MovedInside::visible(report.items, keep, moved);
     Json areas = Json::array();
     for (size_t i = 0; i < report.buckets.size() && i < 6; ++i)
         areas.push_back({{"area", report.buckets[i].label}, {"size", report.buckets[i].size}});
@@ -198,9 +199,10 @@ std::vector<const DiskNode*> childrenBySize(const DiskNode& node) {
     return children;
 }
 
-Json summaryJSON(const ScanReport& report, const std::set<std::string>& keep, size_t top, double now) {
-    Json summary = diskStatusJSON(report, keep, now);
-    const CleanupSummary visible(report.items, keep);
+Json summaryJSON(const ScanReport& report, const std::set<std::string>& keep, size_t top, double now,
+                 const MovedInside::Moved& moved) {
+    Json summary = diskStatusJSON(report, keep, now, moved);
+    const CleanupSummary visible = MovedInside::visible(report.items, keep, moved);
     Json suggestions = Json::array();
     for (size_t i = 0; i < visible.visible.size() && i < top; ++i)
         suggestions.push_back(itemJSON(visible.visible[i]));

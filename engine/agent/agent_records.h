@@ -13,6 +13,7 @@
 #include "actions/trash_outcome.h"
 #include "analysis/folder_trend.h"
 #include "analysis/history_entry.h"
+#include "analysis/moved_inside.h"
 #include "model/disk_node.h"
 #include "model/report_rows.h"
 #include "pipeline/scan_report.h"
@@ -76,17 +77,19 @@ std::string unreadableRecordsNote(size_t count);
 Json diskJSON(const DiskInfo& disk);
 
 // The disk-status object of a report: scanned_at, scan_age_hours (at `now`), disk, safe_to_clean_bytes and
-// worth_reviewing_bytes (the suggestions with the kept paths hidden), full_disk_access and the first six
-// buckets as biggest_areas.
-Json diskStatusJSON(const ScanReport& report, const std::set<std::string>& keep, double now);
+// worth_reviewing_bytes (the suggestions with the kept paths hidden, less what `moved` took to the Trash
+// since the scan), full_disk_access and the first six buckets as biggest_areas.
+Json diskStatusJSON(const ScanReport& report, const std::set<std::string>& keep, double now,
+                    const MovedInside::Moved& moved = {});
 
 // The children of a folder node by size, largest first; equal sizes keep the tree's order.
 std::vector<const DiskNode*> childrenBySize(const DiskNode& node);
 
 // The command line's JSON summary of a report: the disk-status object with `suggestions` (the first `top`
-// suggestions that are not kept, as cleanup-item objects, in the report's order) and `biggest_folders` (the
-// first `top` children of the home folder by size, as folder-entry objects; empty when the tree does not
-// hold the home folder).
-Json summaryJSON(const ScanReport& report, const std::set<std::string>& keep, size_t top, double now);
+// suggestions that are not kept, as cleanup-item objects, in the report's order, as `moved` left them) and
+// `biggest_folders` (the first `top` children of the home folder by size, as folder-entry objects; empty
+// when the tree does not hold the home folder).
+Json summaryJSON(const ScanReport& report, const std::set<std::string>& keep, size_t top, double now,
+                 const MovedInside::Moved& moved = {});
 
 }  // namespace corvalen::AgentRecords

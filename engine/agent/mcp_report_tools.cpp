@@ -18,7 +18,7 @@
 namespace corvalen {
 
 Json MCPServer::status(const ScanReport& report) const {
-    return AgentRecords::diskStatusJSON(report, KeepList(store_).paths(), now());
+    return AgentRecords::diskStatusJSON(report, KeepList(store_).paths(), now(), movedSinceScan(report));
 }
 
 Json MCPServer::diskStatus(const Json&) {
@@ -45,7 +45,8 @@ Json MCPServer::scanDisk(const Json&) {
 
 Json MCPServer::listCleanupSuggestions(const Json& arguments) {
     const auto saved = report();
-    const CleanupSummary summary(saved->items, KeepList(store_).paths());
+    const CleanupSummary summary =
+        MovedInside::visible(saved->items, KeepList(store_).paths(), movedSinceScan(*saved));
     const auto safety = ToolArguments::text(arguments, "safety");
     const auto category = ToolArguments::text(arguments, "category");
     const auto sameLetters = [](std::string_view a, std::string_view b) {

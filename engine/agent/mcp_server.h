@@ -20,6 +20,7 @@
 #include "agent/mcp_tool.h"
 #include "agent/preview_tokens.h"
 #include "agent/report_cache.h"
+#include "analysis/moved_inside.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/store.h"
 #include "support/error.h"
@@ -167,6 +168,8 @@ class MCPServer final {
     Json uninstallApp(const Json& arguments);
     Json undoTrash(const Json& arguments);
     TrashService trashService() const;
+    // What went to the Trash since `report`'s scan, as the journal lists it.
+    MovedInside::Moved movedSinceScan(const ScanReport& report) const;
 
     Store store_;
     std::string home_;

@@ -26,6 +26,10 @@
 
 namespace corvalen {
 
+MovedInside::Moved MCPServer::movedSinceScan(const ScanReport& report) const {
+    return MovedInside::since(trashService(), report.date, now());
+}
+
 TrashService MCPServer::trashService() const {
     if (!options_.trasher) return TrashService::standard(home_, store_);
     auto rules = std::make_shared<CleanupRules>(home_);

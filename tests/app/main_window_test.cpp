@@ -70,6 +70,47 @@ void click(const WindowFixture& f, QQuickItem* item) {
     QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
+// Key events as Qt's accessibility bridge delivers them while a keyboard listener is on the AT-SPI bus:
+// each key press and release from the system is held back while the listeners are asked, and a copy of it
+// (no longer spontaneous, without its timestamp) is posted to its target once they answer that they left
+// it alone. Here they answer when `answer` is called. Installed last, so it sees the events first.
+class ListeningReader : public QObject {
+  public:
+    ListeningReader() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ListeningReader() override {
+        for (const Held& held : held_) delete held.event;
+    }
+    int held() const { return int(held_.size()); }
+    void answer() {
+        for (const Held& held : std::exchange(held_, {})) {
+            if (held.target)
+                QCoreApplication::postEvent(held.target, held.event);
+            else
+                delete held.event;
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        held_.push_back(
+            {watched, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                    key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                    key->isAutoRepeat(), key->count())});
+        return true;
+    }
+
+  private:
+    struct Held {
+        QPointer<QObject> target;
+        QKeyEvent* event;
+    };
+    std::vector<Held> held_;
+};
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -320,6 +361,78 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(undoing.count(), 4);
         QVERIFY(exists(notes));
         delete field;
+    }
+
+    void oneCtrlZWhileAReaderListensPutsBackOneMove_data() {
+        QTest::addColumn<bool>("inField");
+        QTest::newRow("in an empty text field") << true;
+        QTest::newRow("outside any field") << false;
+    }
+    // Two moves, one Ctrl+Z while a reader listens: only the last move comes back, once, whether the focus
+    // is in a text field with nothing to undo or not; the first stays for the next Ctrl+Z.
+    void oneCtrlZWhileAReaderListensPutsBackOneMove() {
+        QFETCH(bool, inField);
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        QObject* undo = f.command("undo");
+        const std::string notes = f.home + "/Documents/notes.txt";
+        const std::string index = f.home + "/code/site/package.json";
+        TrashCoordinator* trash = f.model->trash();
+        trash->trash({{notes, 5000}}, TrashService::Origin::userChoice);
+        QTRY_COMPARE(trash->batchCount(), 1);
+        // The second move a minute later, so that it is the last one.
+        f.clock->set(f.clock->now() + 60);
+        trash->trash({{index, 100}}, TrashService::Origin::userChoice);
+        QTRY_COMPARE(trash->batchCount(), 2);
+        QTRY_VERIFY(!trash->isTrashing() && !trash->refreshing());
+        QVERIFY(!exists(notes) && !exists(index));
+        QVERIFY(undo->property("enabled").toBool());
+
+        QQmlComponent component(f.engine.get());
+        component.setData("import QtQuick.Controls\nTextField { width: 200 }", QUrl());
+        std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY(field);
+        field->setParentItem(f.window->contentItem());
+        if (inField)
+            field->forceActiveFocus();
+        else
+            f.window->contentItem()->forceActiveFocus();
+        QTRY_COMPARE(field->hasActiveFocus(), inField);
+
+        QSignalSpy undoing(trash, &TrashCoordinator::undoingChanged);
+        {
+            ListeningReader reader;
+            f.key(Qt::Key_Z, Qt::ControlModifier);
+            // Outside a field the window's shortcut takes the key at once; the reader answers once that
+            // Undo is over.
+            if (!inField) QTRY_VERIFY(exists(index) && !trash->isUndoingAny());
+            reader.answer();
+            // Whatever the copies set going has begun once a call queued behind the calls their delivery
+            // queued has run.
+            bool behind = false;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&behind] {
+                    QMetaObject::invokeMethod(
+                        qApp, [&behind] { behind = true; }, Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+            QTRY_VERIFY(behind);
+            QTRY_VERIFY(exists(index));
+            QTRY_VERIFY(!trash->isUndoingAny());
+        }
+        QCOMPARE(undoing.count(), 2);
+        QVERIFY(exists(index));
+        QVERIFY(!exists(notes));
+        QCOMPARE(field->property("text").toString(), QString());
+        // The first move is still the next Ctrl+Z's.
+        QTRY_VERIFY(undo->property("enabled").toBool());
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(exists(notes));
+        QTRY_COMPARE(undoing.count(), 4);
     }
 
     void theScanProblemAlert() {

@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "actions/trash_service.h"
 #include "agent/agent_records.h"
 #include "cli/cli_path.h"
 #include "fixtures/agent_home.h"
@@ -153,6 +155,41 @@ TEST(AgentCli, NoScanJsonIsTheSavedReportAsAgentRecords) {
     const Json all = Json::parse(f.run({"--no-scan", "--json"}).out);
     EXPECT_EQ(all["suggestions"].size(), 3u);  // the kept one is left out
     EXPECT_EQ(all["biggest_folders"].size(), 5u);
+}
+
+// What went to the Trash since the scan (from the window or any client) is left out of the saved report's
+// summary as the window leaves it out: a suggestion moved whole is not offered, one a file was moved out
+// of is that much smaller, and Safe to clean holds neither; the same in the text.
+TEST(AgentCli, NoScanLeavesOutWhatWasMovedSinceTheScan) {
+    AgentCliFixture f;
+    {
+        ScopedEnv home{"HOME", f.home.home.c_str()};
+        ScopedEnv data{"XDG_DATA_HOME", f.home.xdgDataHome.c_str()};
+        const TrashService service = TrashService::standard(f.home.home, f.home.store());
+        const std::string thumbnail = f.home.thumbnails + "/a.png";
+        const double now = static_cast<double>(std::time(nullptr));
+        ASSERT_EQ(
+            service.trash({{thumbnail, 5'000'000}}, TrashService::Origin::userChoice, {}, now).moved.size(),
+            1u);
+        ASSERT_EQ(service.trash({{f.home.npmCache, 8'000'000}}, TrashService::Origin::suggestion, {}, now)
+                      .moved.size(),
+                  1u);
+    }
+    const CommandResult r = f.run({"--no-scan", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json printed = Json::parse(r.out);
+    std::map<std::string, int64_t> sizes;
+    for (const Json& item : printed["suggestions"])
+        sizes[item["path"].get<std::string>()] = item["size"].get<int64_t>();
+    EXPECT_EQ(sizes, (std::map<std::string, int64_t>{{f.home.simulators, 40'000'000},
+                                                     {f.home.thumbnails, 15'000'000}}));
+    EXPECT_EQ(printed["safe_to_clean_bytes"], 15'000'000);
+    EXPECT_EQ(printed["worth_reviewing_bytes"], 40'000'000);
+
+    const CommandResult text = f.run({"--no-scan"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Safe to clean: 15.0 MB\n"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("npm cache"), std::string::npos) << text.out;
 }
 
 // Names that are not UTF-8 are printed as the MCP server sends them, escaped, so a script can give them

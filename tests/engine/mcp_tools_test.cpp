@@ -542,6 +542,55 @@ TEST_F(AgentTools, NamesThatAreNotUtf8GoBothWaysEscaped) {
     EXPECT_EQ(readFile(odd + "/blob"), "cached");
 }
 
+// What went to the Trash since the scan, whoever moved it, is no longer offered or counted, as the window
+// leaves it out: a suggestion moved whole leaves the list and the totals, one a file was moved out of
+// shrinks by that file's bytes, and an Undo brings it back. A move made before the scan changes nothing.
+TEST_F(AgentTools, MovesSinceTheScanLeaveTheSuggestionsAndTheirTotals) {
+    const auto listed = [this] {
+        const Json answer = ok("list_cleanup_suggestions");
+        std::map<std::string, int64_t> sizes;
+        for (const Json& item : answer["items"])
+            sizes[item["path"].get<std::string>()] = item["size"].get<int64_t>();
+        return std::pair{sizes, answer["total_bytes"].get<int64_t>()};
+    };
+    const auto safe = [this] { return ok("disk_status")["safe_to_clean_bytes"].get<int64_t>(); };
+    const TrashService service = TrashService::standard(f.home, f.store());
+    const auto moveFile = [&](const std::string& path, double when) {
+        writeFile(path, "thumbnail");
+        const TrashOutcome outcome =
+            service.trash({{path, 5 * kMB}}, TrashService::Origin::userChoice, {}, when);
+        ASSERT_EQ(outcome.moved.size(), 1u);
+    };
+    const auto [before, listedTotal] = listed();
+    ASSERT_EQ(before.at(f.thumbnails), 20 * kMB);
+    ASSERT_EQ(safe(), 28 * kMB);
+
+    moveFile(f.thumbnails + "/old.png", f.reportDate - 60);
+    EXPECT_EQ(listed(), std::pair(before, listedTotal));
+    EXPECT_EQ(safe(), 28 * kMB);
+
+    moveFile(f.thumbnails + "/new.png", clock);
+    EXPECT_EQ(listed().first.at(f.thumbnails), 15 * kMB);
+    EXPECT_EQ(listed().second, listedTotal - 5 * kMB);
+    EXPECT_EQ(safe(), 23 * kMB);
+
+    clock += 60;
+    const std::vector<std::string> paths = {f.npmCache};
+    const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    ASSERT_EQ(
+        ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["moved"].size(),
+        1u);
+    EXPECT_FALSE(listed().first.contains(f.npmCache));
+    EXPECT_EQ(listed().second, listedTotal - 13 * kMB);
+    EXPECT_EQ(safe(), 15 * kMB);
+
+    // The latest move, the npm cache's, put back.
+    ok("undo_trash");
+    ASSERT_TRUE(listed().first.contains(f.npmCache));
+    EXPECT_EQ(listed().first.at(f.npmCache), 8 * kMB);
+    EXPECT_EQ(safe(), 23 * kMB);
+}
+
 TEST_F(AgentTools, PreviewTokenExpiresAfterTenMinutes) {
     const std::vector<std::string> paths = {f.npmCache};
     const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];

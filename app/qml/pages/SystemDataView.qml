@@ -110,14 +110,16 @@ PageScroll {
             Grid {
                 id: apartGrid
                 width: parent.width
-                columns: partsArea.columns
+                // Fewer parts than columns share the row's whole width.
+                columns: Math.max(1, Math.min(partsArea.columns, page.apartParts.count))
                 rowSpacing: 14
                 columnSpacing: 14
+                readonly property real cellWidth: Math.max(0, (width - (columns - 1) * columnSpacing) / columns)
 
                 Repeater {
                     model: page.apartParts
                     delegate: SystemDataCard {
-                        width: partsArea.cellWidth
+                        width: apartGrid.cellWidth
                         floorHeight: 0
                     }
                 }

@@ -3,8 +3,8 @@
 // suggestions less those bytes, an Ollama model's by its weight files.
 #include <QtTest/QtTest>
 
+#include "analysis/moved_inside.h"
 #include "support/app_test.h"
-#include "views/moved_inside.h"
 
 using namespace corvalen;
 

@@ -70,16 +70,23 @@ class OverviewFiguresTest : public QObject {
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // Both percentages are cut toward zero, and a disk without a total divides by 1.
+    // The used share is cut toward zero and the free share is what it leaves, so the two shown side by
+    // side add up to 100; a disk without a total divides by 1 and shows no free share.
     void diskPercentages() {
         struct Case {
             int64_t total, free;
             int64_t usedPercent, freePercent;
         } cases[] = {
-            {1000, 261, 73, 26},  // 73.9 % used, 26.1 % free
-            {1000, 0, 100, 0},      {1000, 1000, 0, 100},
-            {3, 1, 66, 33},         {0, 0, 0, 0},  // no total: nothing divided by 0
-            {0, -1, 100, -100},                    // a total below 1 counts as 1
+            {1000, 261, 73, 27},                        // 73.9 % used, 26.1 % free
+            {102'750'000'000, 76'050'000'000, 25, 75},  // 25.98 % used, 74.02 % free
+            {1000, 0, 100, 0},
+            {1000, 1000, 0, 100},
+            {3, 1, 66, 34},
+            {1000, 999, 0, 100},  // a byte under 1 % used
+            {1000, 1, 99, 1},
+            {0, 0, 0, 0},          // no total: nothing divided by 0
+            {0, -1, 100, 0},       // a total below 1 counts as 1
+            {1000, 2000, 0, 100},  // more free than the disk holds: no share below 0
             {kInt64Max, 0, 100, 0},
         };
         for (const Case& c : cases) {
@@ -211,7 +218,8 @@ class OverviewFiguresTest : public QObject {
             QCOMPARE(four[i].tint, tints[int(i)]);
             QCOMPARE(four[i].symbol, symbols[int(i)]);
         }
-        QCOMPARE(four[0].caption, QStringLiteral("26% of your disk"));
+        // 73.9 % used reads 73 % full, so 27 % free beside it.
+        QCOMPARE(four[0].caption, QStringLiteral("27% of your disk"));
         QCOMPARE(four[3].action, TileAction::openHelp);
     }
 

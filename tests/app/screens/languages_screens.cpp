@@ -4,10 +4,18 @@
 // sizes and help too.
 #include <QQuickItem>
 
+#include "fixtures/system_data_tree.h"
 #include "pages/cleanup_page.h"
+#include "pages/duplicates_home.h"
+#include "pages/duplicates_page.h"
+#include "pages/map_navigator.h"
+#include "pages/map_test_helpers.h"
 #include "route.h"
 #include "screens/page_scenes.h"
 #include "support/language_tables.h"
+#include "support/preferences.h"
+#include "tools/docker_report.h"
+#include "tools/linux_system_data.h"
 
 namespace languages_screens {
 
@@ -92,12 +100,86 @@ void everyPage(PageShot& shot, const QString& language) {
     }
 }
 
+// The tool pages' headers whose subtitles wrap, at the smallest window and a wide one: Docker under its
+// "not running" banner, Projects, Apps, and Duplicates after a search, a visit elsewhere and back.
+void toolHeaders(PageShot& shot, const QString& language) {
+    LanguageTables tables(language);
+    if (tables.loaded != language) return shot.fail(QStringLiteral("the tables of ") + language);
+    for (const QSize size : {PageShot::kSmallestSize, QSize(1440, 900)}) {
+        PageFixture::Options options;
+        options.home = addCopies;
+        PageFixture f(options);
+        f.toolsSeams.docker = [](const std::string&) {
+            DockerReport report;
+            report.cli = "/usr/bin/docker";
+            return report;
+        };
+        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kFolderKey), f.qpath(kCopiesFolder));
+        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kMinimumKey), 1);
+        if (!shot.open(f, QStringLiteral("docker"), size)) return;
+        const QString state =
+            QStringLiteral("header-") + language +
+            (size == PageShot::kSmallestSize ? QStringLiteral("-smallest") : QStringLiteral("-wide"));
+        for (const char* route : {"docker", "projects", "apps", "duplicates"}) {
+            if (!f.showPage(QString::fromLatin1(route))) return shot.fail(QStringLiteral("no page ") + route);
+            shot.settle(f, 800);
+            shot.save(f, state);
+        }
+        DuplicatesPage* page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"));
+        if (!page ||
+            !shot.waitFor([&] { return page->scopeReady(); }, QStringLiteral("the duplicates scope")))
+            return;
+        page->find();
+        if (!shot.waitFor([&] { return page->stateText() == QLatin1String("results"); },
+                          QStringLiteral("the duplicates' results"), 20'000))
+            return;
+        f.showPage(QStringLiteral("projects"));
+        shot.settle(f, 300);
+        f.showPage(QStringLiteral("duplicates"));
+        shot.settle(f, 800);
+        shot.save(f, state + QStringLiteral("-searched"));
+    }
+}
+
+// German at the smallest window: the Disk Map's centre and hint, and System Data's parts held back.
+void germanSmallest(PageShot& shot) {
+    LanguageTables tables(QStringLiteral("de"));
+    if (tables.loaded != QStringLiteral("de")) return shot.fail(QStringLiteral("the German tables"));
+    PageFixture f;
+    f.toolsSeams.systemParts = [report = linuxSystemDataReport(f.home)](const ScanReport&,
+                                                                        const LinuxSystemData::Figures&) {
+        return LinuxSystemData::parts(report, linuxSystemFigures());
+    };
+    if (!shot.open(f, QStringLiteral("map"), PageShot::kSmallestSize)) return;
+    MapNavigator* navigator = map_helpers::navigatorOf(f);
+    if (!shot.waitFor([&] { return navigator && navigator->hasLayout(); },
+                      QStringLiteral("the map's layout")))
+        return;
+    // The largest folder hovered: the centre gives its share of the disk.
+    const auto children = navigator->layout()->sizedChildren(navigator->focus(), 1);
+    if (!children.empty()) navigator->setHoverIndex(children.front());
+    shot.settle(f, 800);
+    shot.save(f, QStringLiteral("de-smallest"));
+    if (!f.showPage(QStringLiteral("systemData"))) return shot.fail(QStringLiteral("no System Data"));
+    shot.settle(f, 800);
+    if (QQuickItem* scroll = f.visibleItem(QStringLiteral("page.systemData"))) {
+        const double end = scroll->property("contentHeight").toDouble() - scroll->height();
+        scroll->setProperty("contentY", std::max(0.0, end));
+    }
+    shot.settle(f, 400);
+    shot.save(f, QStringLiteral("de-smallest-end"));
+}
+
 CORVALEN_PAGE_SCENE("languages-de", [](PageShot& shot) { inLanguage(shot, QStringLiteral("de")); })
 CORVALEN_PAGE_SCENE("languages-ja", [](PageShot& shot) { inLanguage(shot, QStringLiteral("ja")); })
 CORVALEN_PAGE_SCENE("languages-cleanup-opened-de",
                     [](PageShot& shot) { cleanupOpened(shot, QStringLiteral("de")); })
 CORVALEN_PAGE_SCENE("languages-cleanup-opened-ja",
                     [](PageShot& shot) { cleanupOpened(shot, QStringLiteral("ja")); })
+CORVALEN_PAGE_SCENE("languages-headers-en", [](PageShot& shot) { toolHeaders(shot, QStringLiteral("en")); })
+CORVALEN_PAGE_SCENE("languages-headers-de", [](PageShot& shot) { toolHeaders(shot, QStringLiteral("de")); })
+CORVALEN_PAGE_SCENE("languages-headers-ja", [](PageShot& shot) { toolHeaders(shot, QStringLiteral("ja")); })
+CORVALEN_PAGE_SCENE("languages-smallest-de", germanSmallest)
 CORVALEN_PAGE_SCENE("languages-every-page-de", [](PageShot& shot) { everyPage(shot, QStringLiteral("de")); })
 
 }  // namespace languages_screens

@@ -10,7 +10,8 @@ Rectangle {
 
     implicitWidth: mark.width + row.spacing + label.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12
-    radius: height / 2
+    // A capsule on one line; a hint too long for the width goes on to a second one.
+    radius: Math.min(height / 2, 14)
     color: Theme.alpha(Theme.secondary, 0.08)
     Accessible.role: Accessible.StaticText
     Accessible.name: text
@@ -32,10 +33,10 @@ Rectangle {
             text: hint.text
             color: Theme.secondary
             font.pixelSize: Theme.callout
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.round(Theme.callout * 0.8)
+            wrapMode: Text.WordWrap
+            horizontalAlignment: lineCount > 1 ? Text.AlignHCenter : Text.AlignLeft
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
         }

@@ -70,11 +70,13 @@ ColumnLayout {
                     text: view.navigator.centerNote
                     color: Theme.secondary
                     font.pixelSize: square.fonts.note
-                    // A small hole shrinks the hint a little before it elides.
+                    // A small hole takes a longer note ("100 % der Festplatte") on a second line, and
+                    // shrinks a word a little before it elides.
+                    wrapMode: Text.WordWrap
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 8
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    maximumLineCount: 2
                     textFormat: Text.PlainText
                     Accessible.ignored: true
                 }

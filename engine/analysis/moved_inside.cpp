@@ -1,7 +1,11 @@
-#include "views/moved_inside.h"
+#include "analysis/moved_inside.h"
 
 #include <algorithm>
 
+#include <cmath>
+
+#include "actions/trash_service.h"
+#include "analysis/hidden_paths.h"
 #include "support/paths.h"
 #include "support/saturating.h"
 
@@ -20,6 +24,22 @@ bool insideAnotherMove(const Moved& moved, std::string_view folder, std::string 
 }
 
 }  // namespace
+
+Moved since(const std::vector<TrashBatch>& batches, double date) {
+    Moved moved;
+    // Oldest first, so that a path moved again counts with its latest move.
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (!(batch->date >= date)) continue;
+        for (const JournalEntry& entry : batch->entries) moved[entry.path] = entry.size;
+    }
+    return moved;
+}
+
+Moved since(const TrashService& service, double date, double now) {
+    // Whole days back to the scan and one more; the journal keeps no more than a year.
+    const double days = std::clamp(std::ceil((now - date) / 86'400), 0.0, 366.0) + 1;
+    return since(service.batches(static_cast<int64_t>(days), now), date);
+}
 
 int64_t below(const Moved& moved, std::string_view folder) {
     if (!folder.starts_with('/')) return 0;
@@ -61,6 +81,14 @@ std::vector<CleanupItem> shrunk(std::vector<CleanupItem> items, const Moved& mov
         return item.size <= 0;
     });
     return items;
+}
+
+CleanupSummary visible(const std::vector<CleanupItem>& items, const std::set<std::string>& keep,
+                       const Moved& moved) {
+    HiddenPaths hidden{keep, {}};
+    for (const auto& entry : moved) hidden.removed.insert(hidden.removed.end(), entry.first);
+    return CleanupSummary(shrunk(items, moved),
+                          [&hidden](std::string_view path) { return hidden.contains(path); });
 }
 
 }  // namespace corvalen::MovedInside

@@ -6,17 +6,30 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "actions/trash_batch.h"
+#include "analysis/cleanup_summary.h"
 #include "rules/cleanup_item.h"
 #include "tools/model_inventory.h"
+
+namespace corvalen {
+class TrashService;
+}
 
 namespace corvalen::MovedInside {
 
 // Path -> the bytes its move took along (TrashCoordinator::removedSizes).
 using Moved = std::map<std::string, int64_t>;
+
+// What the journal's `batches` (newest first) moved at or after `date` (a report's), each path with the
+// bytes its move took along; a path moved more than once counts with its latest move.
+Moved since(const std::vector<TrashBatch>& batches, double date);
+// The same read from the journal of `service` at `now`. Reads the disk; never throws.
+Moved since(const TrashService& service, double date, double now);
 
 // The bytes moved from below `folder` (not `folder` itself), each move counted once: one inside another
 // moved path is part of that one's bytes. Saturating.
@@ -34,5 +47,10 @@ bool remember(ModelFiles& files, const ModelInventory& inventory);
 // goes; the others keep their order.
 std::vector<CleanupItem> shrunk(std::vector<CleanupItem> items, const Moved& moved,
                                 const ModelFiles& models = {});
+
+// The suggestions as they stand after the moves in `moved`: shrunk as above, then without the kept ones and
+// those moved themselves or along with a folder above them, and totalled.
+CleanupSummary visible(const std::vector<CleanupItem>& items, const std::set<std::string>& keep,
+                       const Moved& moved);
 
 }  // namespace corvalen::MovedInside
