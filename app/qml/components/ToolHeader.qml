@@ -43,35 +43,53 @@ RowLayout {
         text: header.title
     }
 
-    ColumnLayout {
+    // A plain item over a Column rather than a layout: layouts size a wrapping text by its one-line height
+    // and keep it when the text wraps at the width they gave, so the subtitle's last lines ran under the
+    // row below. Here the subtitle wraps at the block's own width and the block's height follows it.
+    Item {
         objectName: "titleBlock"
         Layout.fillWidth: true
-        Layout.maximumWidth: Math.max(Math.ceil(titleMetrics.advanceWidth), subtitleText.implicitWidth)
+        Layout.maximumWidth: Math.max(Math.ceil(titleMetrics.advanceWidth), Math.ceil(subtitleMetrics.advanceWidth))
         Layout.alignment: Qt.AlignVCenter
-        spacing: 4
-        Text {
-            id: titleText
-            objectName: "title"
-            Layout.fillWidth: true
-            text: header.title
-            color: Theme.primary
-            // One line: a size smaller where the figure beside it leaves too little room, cut only past that.
-            font.pixelSize: Math.ceil(titleMetrics.advanceWidth) <= width ? Theme.largeTitle : Theme.title
-            font.weight: Font.Bold
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.Heading
-        }
-        Text {
-            id: subtitleText
-            objectName: "subtitle"
-            Layout.fillWidth: true
+        implicitWidth: Math.max(Math.ceil(titleMetrics.advanceWidth), Math.ceil(subtitleMetrics.advanceWidth))
+        implicitHeight: titleColumn.implicitHeight
+        Layout.preferredHeight: titleColumn.implicitHeight
+        Layout.minimumHeight: titleColumn.implicitHeight
+
+        TextMetrics {
+            id: subtitleMetrics
+            font: subtitleText.font
             text: header.subtitle
-            color: Theme.secondary
-            font.pixelSize: Theme.body
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
+        }
+
+        Column {
+            id: titleColumn
+            width: parent.width
+            spacing: 4
+            Text {
+                id: titleText
+                objectName: "title"
+                width: parent.width
+                text: header.title
+                color: Theme.primary
+                // One line: a size smaller where the figure beside it leaves too little room, cut only past that.
+                font.pixelSize: Math.ceil(titleMetrics.advanceWidth) <= width ? Theme.largeTitle : Theme.title
+                font.weight: Font.Bold
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+            }
+            Text {
+                id: subtitleText
+                objectName: "subtitle"
+                width: parent.width
+                text: header.subtitle
+                color: Theme.secondary
+                font.pixelSize: Theme.body
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
         }
     }
 

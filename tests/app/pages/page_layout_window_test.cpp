@@ -426,9 +426,6 @@ class PageLayoutWindowTest : public QObject {
     void toolPageSubtitlesAreNeverCovered() {
         QFETCH(QString, language);
         QFETCH(QSize, size);
-        // Fails today on Duplicates' first visit (its header keeps the tile's height under four lines of
-        // subtitle); runs again once the header grows with its wrapped text.
-        QSKIP("a tool page's header does not yet take the height of a subtitle that wraps on first layout");
         LanguageTables tables(language);
         QCOMPARE(tables.loaded, language);
         PageFixture::Options options;
