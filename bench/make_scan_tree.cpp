@@ -254,14 +254,14 @@ int makeDirs(int folder, std::initializer_list<const char*> names) {
 
 void pnpmHome(int home, const PnpmHome& layout) {
     // The store: files/00 .. files/ff, each file a 40-digit hash name.
-    int files = makeDirs(home, {".local", "share", "pnpm", "store", "v3", "files"});
+    int filesFolder = makeDirs(home, {".local", "share", "pnpm", "store", "v3", "files"});
     int shards[256];
     for (int k = 0; k < 256; ++k) {
         char name[3];
         std::snprintf(name, sizeof name, "%02x", k);
-        shards[k] = makeDir(files, name);
+        shards[k] = makeDir(filesFolder, name);
     }
-    ::close(files);
+    ::close(filesFolder);
     struct StoreFile {
         int shard;
         std::string name;
