@@ -69,8 +69,9 @@ struct NameCensus {
     int64_t freed(std::string_view path) const {
         int64_t bytes = 0;
         for (const auto& [id, file] : files) {
-            const bool inside = std::all_of(file.names.begin(), file.names.end(),
-                                            [&](const std::string& name) { return isSameOrInside(name, path); });
+            const bool inside =
+                std::all_of(file.names.begin(), file.names.end(),
+                            [&](const std::string& name) { return isSameOrInside(name, path); });
             if (inside && (file.links < 2 || file.names.size() >= file.links)) bytes += file.size;
         }
         return bytes;
@@ -89,7 +90,8 @@ struct NameCensus {
     int64_t firstNamesIn(std::string_view path) const {
         int64_t bytes = 0;
         for (const auto& [id, file] : files)
-            if (isSameOrInside(*std::min_element(file.names.begin(), file.names.end()), path)) bytes += file.size;
+            if (isSameOrInside(*std::min_element(file.names.begin(), file.names.end()), path))
+                bytes += file.size;
         return bytes;
     }
     int64_t total() const {
@@ -132,12 +134,13 @@ struct StoreHome {
                 const uint64_t names = random(4);  // 0: none, 2: two in two folders, 3: two in one
                 const std::string first = folders[random(folders.size())];
                 for (uint64_t n = 0; n < std::min<uint64_t>(names, 2); ++n)
-                    tree.hardLink(store[k], project + "node_modules/" +
-                                                (n == 1 && names == 2 ? folders[random(folders.size())] : first) +
-                                                "/f" + std::to_string(k) + (n == 1 ? "b" : ""));
+                    tree.hardLink(store[k],
+                                  project + "node_modules/" +
+                                      (n == 1 && names == 2 ? folders[random(folders.size())] : first) +
+                                      "/f" + std::to_string(k) + (n == 1 ? "b" : ""));
             }
-            tree.file(project + "node_modules/own/x.js", 1200 * 1024).hardLink(project + "node_modules/own/x.js",
-                                                                       project + "node_modules/own/y.js");
+            tree.file(project + "node_modules/own/x.js", 1200 * 1024)
+                .hardLink(project + "node_modules/own/x.js", project + "node_modules/own/y.js");
         }
         tree.hardLink(store[1], "top-link");
         for (int k : {2, 5, 9})
@@ -196,9 +199,10 @@ TEST(LinkedScan, EveryFolderFreesWhatACountOfEveryNameSays) {
             double split;
             bool splitProject;
         };
-        // Walked by tasks and parts of tasks; or every folder listed by planning, where every name is a record.
-        for (const Run& run : std::vector<Run>{{1, 2.0, false}, {4, 2.0, false}, {4, 2.0, true}, {1, 0.0, false},
-                                               {4, 0.0, false}}) {
+        // Walked by tasks and parts of tasks; or every folder listed by planning, where every name is a
+        // record.
+        for (const Run& run : std::vector<Run>{
+                 {1, 2.0, false}, {4, 2.0, false}, {4, 2.0, true}, {1, 0.0, false}, {4, 0.0, false}}) {
             const std::string label = std::to_string(run.threads) + " threads, split " +
                                       std::to_string(run.split) + (run.splitProject ? ", p1 split" : "");
             const RawScan scan = f.scan(run.threads, run.split, run.splitProject);
@@ -224,7 +228,8 @@ TEST(LinkedScan, EveryFolderFreesWhatACountOfEveryNameSays) {
             // Build output is sized as the tree sizes it.
             check.holds(scan.projectJunk.size() == 5, label + ": build output found");
             for (const ProjectJunk& junk : scan.projectJunk)
-                check.equal(junk.size, treeSizeAt(scan, junk.path), label + ": " + junk.path + " as build output");
+                check.equal(junk.size, treeSizeAt(scan, junk.path),
+                            label + ": " + junk.path + " as build output");
         }
         return check.status();
     });
@@ -244,18 +249,37 @@ TEST(LinkedScan, DoubtfulLinkCountsNeverPromiseMore) {
         std::string what;
         std::vector<Link> links;
         std::string path;
-        int64_t size;     // of the item in the tree
-        int64_t freed;    // what moving it frees
+        int64_t size;   // of the item in the tree
+        int64_t freed;  // what moving it frees
     };
     for (const Case& c : std::vector<Case>{
              {"count not known", {link(1, 1, "/h/a/x", 0, 2, 4)}, "/h/a", 100, 0},
              {"count implausibly high", {link(1, 1, "/h/a/x", UINT32_MAX, 2, 4)}, "/h/a", 100, 0},
-             {"met more often than listed", {link(1, 1, "/h/a/x", 2, UINT32_MAX, 4), link(1, 1, "/h/b/x", 2, UINT32_MAX, 0)},
-              "/h/a", 100, 0},
-             {"count rose between listings", {link(1, 1, "/h/a/x", 2, 1, 0), link(1, 1, "/h/a/y", 3, 1, 0)}, "/h/a", 100, 0},
-             {"count fell between listings", {link(1, 1, "/h/a/x", 3, 1, 0), link(1, 1, "/h/a/y", 2, 1, 0)}, "/h/a", 100, 0},
-             {"one inode on two devices", {link(1, 1, "/h/a/x", 2, 2, 4), link(1, 2, "/h/b/x", 2, 1, 0)}, "/h/a", 100, 100},
-             {"the other device's file", {link(1, 1, "/h/a/x", 2, 2, 4), link(1, 2, "/h/b/x", 2, 1, 0)}, "/h/b", 100, 0},
+             {"met more often than listed",
+              {link(1, 1, "/h/a/x", 2, UINT32_MAX, 4), link(1, 1, "/h/b/x", 2, UINT32_MAX, 0)},
+              "/h/a",
+              100,
+              0},
+             {"count rose between listings",
+              {link(1, 1, "/h/a/x", 2, 1, 0), link(1, 1, "/h/a/y", 3, 1, 0)},
+              "/h/a",
+              100,
+              0},
+             {"count fell between listings",
+              {link(1, 1, "/h/a/x", 3, 1, 0), link(1, 1, "/h/a/y", 2, 1, 0)},
+              "/h/a",
+              100,
+              0},
+             {"one inode on two devices",
+              {link(1, 1, "/h/a/x", 2, 2, 4), link(1, 2, "/h/b/x", 2, 1, 0)},
+              "/h/a",
+              100,
+              100},
+             {"the other device's file",
+              {link(1, 1, "/h/a/x", 2, 2, 4), link(1, 2, "/h/b/x", 2, 1, 0)},
+              "/h/b",
+              100,
+              0},
              {"a reach past the name", {link(1, 1, "/h/a/x", 2, 2, 40)}, "/h/a", 100, 100},
              {"an item smaller than its files", {link(1, 1, "/h/a/x", 2, 1, 0)}, "/h/a", 30, 0},
              {"a negative size", {link(1, 1, "/h/a/x", 2, 1, 0)}, "/h/a", -5, 0},
@@ -275,7 +299,8 @@ TEST(LinkedScan, ATreeChangingDuringTheWalkNeverPromisesMore) {
         const std::string blob = "store/b" + std::to_string(k);
         tree.file(blob, 4096 * (k + 1));
         for (int p = 0; p < 6; ++p)
-            if ((k + p) % 3 != 0) tree.hardLink(blob, "p" + std::to_string(p) + "/node_modules/f" + std::to_string(k));
+            if ((k + p) % 3 != 0)
+                tree.hardLink(blob, "p" + std::to_string(p) + "/node_modules/f" + std::to_string(k));
     }
     ScanConfiguration config(tree.root(), std::string(kCensusHome), std::string(kCensusHome));
     config.threads = 1;
