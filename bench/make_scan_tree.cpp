@@ -4,11 +4,19 @@
 // symbolic-link loops. With --pnpm the projects' node_modules are hard links into one package store, as pnpm
 // lays them out: every file of the store has a name in each project. The same arguments give the same
 // tree. Creates everything relative to open folders (openat), so no path length limit applies.
+//
+// make_scan_tree DIR --pnpm-home [--store N] [--projects M] [--copies]: a home laid out as a pnpm user's
+// is at scale: a content-addressed store of N files (default 300,000) in packages, each package hard-linked
+// into the node_modules of 3 to 6 of M projects (default 40), plus ordinary files (sources, git objects:
+// N / 2 in all). With the defaults: 1.8 million names, 1.35 million of them further links, 450,000 files.
+// --copies writes every name the links would have as an empty file of its own instead: the same names
+// and folders without a hard link, the ordinary home to compare it with.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -217,24 +225,161 @@ void extras(int home) {
     ::close(chain);
 }
 
+// The --pnpm-home layout.
+struct PnpmHome {
+    int64_t storeFiles = 300000;
+    int projects = 40;
+    bool copies = false;
+};
+
+std::string hexName(uint64_t value) {
+    static const char digits[] = "0123456789abcdef";
+    std::string name(40, '0');
+    for (char& c : name) {
+        c = digits[value & 15];
+        value = value >> 4 ? value >> 4 : next();
+    }
+    return name;
+}
+
+int makeDirs(int folder, std::initializer_list<const char*> names) {
+    int at = ::dup(folder);
+    for (const char* name : names) {
+        int next = makeDir(at, name);
+        ::close(at);
+        at = next;
+    }
+    return at;
+}
+
+void pnpmHome(int home, const PnpmHome& layout) {
+    // The store: files/00 .. files/ff, each file a 40-digit hash name.
+    int filesFolder = makeDirs(home, {".local", "share", "pnpm", "store", "v3", "files"});
+    int shards[256];
+    for (int k = 0; k < 256; ++k) {
+        char name[3];
+        std::snprintf(name, sizeof name, "%02x", k);
+        shards[k] = makeDir(filesFolder, name);
+    }
+    ::close(filesFolder);
+    struct StoreFile {
+        int shard;
+        std::string name;
+    };
+    std::vector<StoreFile> store;
+    store.reserve(static_cast<size_t>(layout.storeFiles));
+    for (int64_t k = 0; k < layout.storeFiles; ++k) {
+        const int shard = static_cast<int>(below(256));
+        store.push_back({shard, hexName(next())});
+        writeFile(shards[shard], store.back().name, smallSize());
+    }
+
+    std::vector<int> projects(static_cast<size_t>(layout.projects));
+    std::vector<int> virtualStores(projects.size());
+    int folder = makeDir(home, "Projects");
+    const int64_t ordinaryPerProject = layout.storeFiles / 2 / layout.projects;
+    for (size_t p = 0; p < projects.size(); ++p) {
+        projects[p] = makeDir(folder, "app" + std::to_string(p));
+        writeFile(projects[p], "package.json", 900);
+        writeFile(projects[p], "pnpm-lock.yaml", 60000 + static_cast<int64_t>(below(200000)));
+        // Ordinary files: sources and git objects, half each.
+        int src = makeDir(projects[p], "src"), git = makeDirs(projects[p], {".git", "objects"});
+        for (int64_t k = 2; k < ordinaryPerProject; ++k) {
+            const bool source = k % 2 == 0;
+            const std::string sub = source ? "module" + std::to_string(k / 60) : hexName(k / 40).substr(0, 2);
+            int into = makeDir(source ? src : git, sub);
+            writeFile(into, source ? "file" + std::to_string(k) + ".ts" : hexName(next()).substr(2),
+                      smallSize());
+            ::close(into);
+        }
+        ::close(src);
+        ::close(git);
+        virtualStores[p] = makeDirs(projects[p], {"node_modules", ".pnpm"});
+    }
+    ::close(folder);
+
+    // Packages of 5 to 60 store files, each linked into 3 to 6 projects as
+    // node_modules/.pnpm/NAME@VERSION/node_modules/NAME/{package.json,index.js,lib/...,dist/...}.
+    int64_t at = 0;
+    for (int package = 0; at < layout.storeFiles; ++package) {
+        const int64_t count = std::min<int64_t>(5 + static_cast<int64_t>(below(56)), layout.storeFiles - at);
+        const std::string name = "pkg" + std::to_string(package);
+        std::vector<size_t> chosen;
+        const size_t wanted = std::min<size_t>(3 + below(4), projects.size());
+        while (chosen.size() < wanted) {
+            const size_t p = below(projects.size());
+            if (std::find(chosen.begin(), chosen.end(), p) == chosen.end()) chosen.push_back(p);
+        }
+        for (size_t p : chosen) {
+            int top = makeDir(virtualStores[p], name + "@1.0." + std::to_string(package % 17));
+            int inner = makeDirs(top, {"node_modules", name.c_str()});
+            int lib = makeDir(inner, "lib"), dist = makeDir(inner, "dist");
+            for (int64_t k = 0; k < count; ++k) {
+                const StoreFile& file = store[static_cast<size_t>(at + k)];
+                int into = k < 2 ? inner : k % 2 ? lib : dist;
+                const std::string target = k == 0   ? std::string("package.json")
+                                           : k == 1 ? std::string("index.js")
+                                                    : "part" + std::to_string(k) + kExtensions[k % 10];
+                if (layout.copies) {
+                    int fd = ::openat(into, target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                    if (fd < 0) fail("create " + target);
+                    ::close(fd);
+                } else if (::linkat(shards[file.shard], file.name.c_str(), into, target.c_str(), 0) != 0) {
+                    fail("link " + target);
+                }
+                ++files;
+            }
+            ::close(lib);
+            ::close(dist);
+            ::close(inner);
+            ::close(top);
+        }
+        at += count;
+    }
+    for (int fd : virtualStores) ::close(fd);
+    for (int fd : projects) ::close(fd);
+    for (int fd : shards) ::close(fd);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: make_scan_tree DIR [--files N] [--pnpm]\n");
+        std::fprintf(stderr,
+                     "usage: make_scan_tree DIR [--files N] [--pnpm] | --pnpm-home [--store N] [--projects "
+                     "M] [--copies]\n");
         return 2;
     }
     int64_t target = 310000;
-    bool pnpm = false;
+    bool pnpm = false, pnpmLayout = false;
+    PnpmHome layout;
+    const auto number = [&](int& k, int64_t& into) {
+        if (k + 1 >= argc) return false;
+        std::string_view value = argv[++k];
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), into);
+        return ec == std::errc() && end == value.data() + value.size() && into >= 1;
+    };
     for (int k = 2; k < argc; ++k) {
-        if (std::strcmp(argv[k], "--pnpm") == 0) {
+        int64_t projects = 0;
+        if (std::strcmp(argv[k], "--pnpm-home") == 0) {
+            pnpmLayout = true;
+        } else if (std::strcmp(argv[k], "--copies") == 0) {
+            layout.copies = true;
+        } else if (std::strcmp(argv[k], "--store") == 0) {
+            if (!number(k, layout.storeFiles)) return 2;
+        } else if (std::strcmp(argv[k], "--projects") == 0) {
+            if (!number(k, projects) || projects < 6 || projects > 100000) return 2;
+            layout.projects = static_cast<int>(projects);
+        } else if (std::strcmp(argv[k], "--pnpm") == 0) {
             pnpm = true;
         } else if (std::strcmp(argv[k], "--files") == 0 && k + 1 < argc) {
             std::string_view value = argv[++k];
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), target);
             if (ec != std::errc() || end != value.data() + value.size() || target < 1) return 2;
         } else {
-            std::fprintf(stderr, "usage: make_scan_tree DIR [--files N] [--pnpm]\n");
+            std::fprintf(stderr,
+                         "usage: make_scan_tree DIR [--files N] [--pnpm] | --pnpm-home [--store N] "
+                         "[--projects M] [--copies]\n");
             return 2;
         }
     }
@@ -243,6 +388,13 @@ int main(int argc, char** argv) {
     int top = ::open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (top < 0) fail(argv[1]);
     int home = makeDir(top, "home");
+    if (pnpmLayout) {
+        pnpmHome(home, layout);
+        ::close(home);
+        ::close(top);
+        std::printf("make_scan_tree: %lld names in %s/home\n", static_cast<long long>(files), argv[1]);
+        return 0;
+    }
     extras(home);
     if (pnpm) {
         int folder = home;

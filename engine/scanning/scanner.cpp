@@ -170,8 +170,8 @@ RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const
     scan.projectJunk = main.projectJunk;
     DiskNode tree = finalize(skeleton, skeleton.display, scan.projectJunk);
     scan.tree = anchor(std::move(tree), skeleton.display);
-    scan.hardlinkBytesDeduped = dedupeHardlinks(scan.tree, main.links, &main);
-    scan.links = LinkedFiles(std::move(main.links));
+    if (!main.links.empty()) main.linkRuns.push_back(std::move(main.links));
+    scan.links = settleLinks(scan.tree, std::move(main.linkRuns), &main, scan.hardlinkBytesDeduped);
     // Build output was sized as its walk counted it: a file linked in several tasks (or twice directly in a
     // planned folder) counted at each. Sized as the tree now, so it is never bigger than there.
     if (!scan.links.empty())
@@ -220,6 +220,8 @@ void Scanner::walkTask(Skeleton::Child& child, Run& run, WalkContext& context) {
     const Clock::time_point began = Clock::now();
     Walker::Result walked = run.walker.walk(context, task.modified, 0, task.override, acc);
     const double seconds = secondsSince(began);
+    // On this thread, so that the run only merges the tasks' sorted folders.
+    acc.links.seal();
     child.result.emplace(TaskResult{std::move(walked.node), walked.isVenv, std::move(acc), seconds});
     int64_t done = 0, total = 0;
     {
@@ -249,6 +251,7 @@ void Scanner::plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const 
         if (entry.name == "pyvenv.cfg") skeleton.isVenv = true;
     }
     const std::optional<FileKind> forced = fileKindOverride(display);
+    uint32_t linkFolder = LinkTable::kNoRecord;
 
     for (const DirEntry& entry : entries) {
         // Paths and node names keep the name's own bytes, as the walk does: one that is not UTF-8 must
@@ -277,8 +280,17 @@ void Scanner::plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const 
         const int64_t allocated = entry.allocatedSize;
         const FileKind kind = forced ? *forced : fileKindOf(entry.name);
         // Every link is recorded here; the hard-link step resolves repeats.
-        if (entry.linkCount >= 2)
-            acc.links.push_back({entry.inode, allocated, childDisplay, entry.device, kind, entry.linkCount});
+        if (entry.linkCount >= 2) {
+            if (linkFolder == LinkTable::kNoRecord) linkFolder = acc.links.addFolder(display);
+            LinkRecord record;
+            record.inode = entry.inode;
+            record.device = entry.device;
+            record.size = allocated;
+            record.folder = linkFolder;
+            record.linkCount = entry.linkCount;
+            record.kind = kind;
+            acc.links.add(record, entry.rawName, false);
+        }
         skeleton.fileBytes = addingSaturated(skeleton.fileBytes, allocated);
         skeleton.fileCount = addingSaturated(skeleton.fileCount, 1);
         acc.addToKind(kind, allocated);
@@ -288,6 +300,7 @@ void Scanner::plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const 
             skeleton.fileNodes.emplace_back(entry.rawName, allocated, 1, entry.modified, Kind::file,
                                             std::vector<DiskNode>{});
     }
+    acc.links.seal();
     skeleton.seconds = secondsSince(began);
 }
 
@@ -339,26 +352,26 @@ DiskNode Scanner::anchor(DiskNode tree, std::string_view displayPath) {
 }
 
 int64_t Scanner::dedupeHardlinks(DiskNode& tree, const std::vector<Link>& links, Accumulator* tallies) {
-    std::unordered_map<FileId, std::vector<size_t>, FileIdHash> groups;
-    for (size_t i = 0; i < links.size(); ++i) groups[FileId{links[i].device, links[i].inode}].push_back(i);
+    std::vector<LinkTable> tables;
+    tables.push_back(LinkedFiles::tableOf(links));
     int64_t removed = 0;
-    for (auto& [id, members] : groups) {
-        if (members.size() < 2) continue;
-        std::stable_sort(members.begin(), members.end(),
-                         [&](size_t a, size_t b) { return links[a].path < links[b].path; });
-        for (size_t k = 1; k < members.size(); ++k) {
-            const Link& link = links[members[k]];
-            subtract(tree, pathComponents(link.path), 0, link.size);
-            removed = addingSaturated(removed, link.size);
-            if (tallies) {
-                auto kind = static_cast<size_t>(link.kind);
-                tallies->typeBytes[kind] =
-                    std::max<int64_t>(0, subtractingSaturated(tallies->typeBytes[kind], link.size));
-                tallies->typeFiles[kind] = std::max<int64_t>(0, tallies->typeFiles[kind] - 1);
-            }
-        }
-    }
+    settleLinks(tree, std::move(tables), tallies, removed);
     return removed;
+}
+
+LinkedFiles Scanner::settleLinks(DiskNode& tree, std::vector<LinkTable> tables, Accumulator* tallies,
+                                 int64_t& removed) {
+    removed = 0;
+    return LinkedFiles(std::move(tables), [&](std::string_view path, const LinkRecord& link) {
+        subtract(tree, pathComponents(path), 0, link.size);
+        removed = addingSaturated(removed, link.size);
+        if (tallies) {
+            auto kind = static_cast<size_t>(link.kind);
+            tallies->typeBytes[kind] =
+                std::max<int64_t>(0, subtractingSaturated(tallies->typeBytes[kind], link.size));
+            tallies->typeFiles[kind] = std::max<int64_t>(0, tallies->typeFiles[kind] - 1);
+        }
+    });
 }
 
 void Scanner::subtract(DiskNode& node, const std::vector<std::string_view>& components, size_t from,

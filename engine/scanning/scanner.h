@@ -97,6 +97,10 @@ class Scanner {
     // deepest kept one. With `tallies`, also out of its kind's totals. Returns the bytes removed.
     static int64_t dedupeHardlinks(DiskNode& tree, const std::vector<Link>& links,
                                    Accumulator* tallies = nullptr);
+    // The same for the link tables of a run, with what moving a folder frees; `removed` is set to the bytes
+    // taken out.
+    static LinkedFiles settleLinks(DiskNode& tree, std::vector<LinkTable> tables, Accumulator* tallies,
+                                   int64_t& removed);
 
   private:
     struct Run;

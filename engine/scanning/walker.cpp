@@ -142,9 +142,9 @@ std::vector<DiskNode> pruneFrame(WalkContext::Frame& frame, int64_t size, int64_
 }
 
 bool conflicts(const Accumulator& part, const Accumulator& acc) {
-    if (part.seenInodes.empty() || acc.seenInodes.empty()) return false;
-    for (const auto& [id, at] : part.seenInodes)
-        if (acc.seenInodes.contains(id)) return true;
+    if (part.links.empty() || acc.links.empty()) return false;
+    for (const LinkRecord& record : part.links.records)
+        if (acc.links.contains(record.id())) return true;
     return false;
 }
 
@@ -164,15 +164,12 @@ void mergePart(Accumulator& acc, Accumulator& part, std::string_view folder) {
         if (acc.deniedSample.size() >= Accumulator::kTaskSampleLimit) break;
         acc.deniedSample.push_back(std::move(path));
     }
-    const auto offset = static_cast<uint32_t>(acc.links.size());
-    acc.links.insert(acc.links.end(), std::make_move_iterator(part.links.begin()),
-                     std::make_move_iterator(part.links.end()));
-    for (const auto& [id, at] : part.seenInodes) acc.seenInodes.emplace(id, at + offset);
+    acc.links.append(std::move(part.links));
     // Links of files counted before the part began go to the record of the walk that counted them, as an
     // in-line walk would have met them.
     for (const auto& [id, met] : part.metBefore) {
-        if (auto counted = acc.seenInodes.find(id); counted != acc.seenInodes.end())
-            acc.links[counted->second].meet(met, folder);
+        if (const uint32_t counted = acc.links.find(id); counted != LinkTable::kNoRecord)
+            acc.links.meet(counted, met, folder);
         else
             acc.metBefore[id] += met;
     }
@@ -245,7 +242,7 @@ void Walker::handOut(ForkGroup& group, WalkContext& context, const Accumulator& 
         job.depth = depth + 1;
         job.parentFd = fd;
         job.rawName = fd >= 0 ? listing.rawNameC(entry) : nullptr;
-        job.seen = SeenBefore{&acc.seenInodes, &group.folderLinks, i, seen};
+        job.seen = SeenBefore{&acc.links, &group.folderLinks, i, seen};
         group.jobs.push_back(std::move(job));
     }
     group.results.resize(group.jobs.size());
@@ -328,6 +325,8 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
     ForkGroup group;
     bool handedOut = false;
     size_t nextResult = 0, subfoldersSeen = 0;
+    // This folder in the task's link table, once a link here is counted.
+    uint32_t linkFolder = LinkTable::kNoRecord;
 
     for (uint32_t i = 0; i < listing.items.size(); ++i) {
         const Item& entry = listing.items[i];
@@ -393,18 +392,23 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             if (entry.linkCount >= 2) {
                 // A file is counted once per task, at the first link met; the others are only met.
                 const FileId id{entry.device, entry.inode};
-                if (auto counted = acc.seenInodes.find(id); counted != acc.seenInodes.end()) {
-                    acc.links[counted->second].meet(1, context.display);
+                if (const uint32_t counted = acc.links.find(id); counted != LinkTable::kNoRecord) {
+                    acc.links.meet(counted, 1, context.display);
                     continue;
                 }
                 if (seen && seen->contains(id)) {
                     ++acc.metBefore[id];
                     continue;
                 }
-                acc.seenInodes.emplace(id, static_cast<uint32_t>(acc.links.size()));
-                acc.links.push_back({entry.inode, allocated,
-                                     joinPath(context.display, listing.rawName(entry)), entry.device, kind,
-                                     entry.linkCount});
+                if (linkFolder == LinkTable::kNoRecord) linkFolder = acc.links.addFolder(context.display);
+                LinkRecord record;
+                record.inode = entry.inode;
+                record.device = entry.device;
+                record.size = allocated;
+                record.folder = linkFolder;
+                record.linkCount = entry.linkCount;
+                record.kind = kind;
+                acc.links.add(record, listing.rawName(entry));
             }
             size = addingSaturated(size, allocated);
             files = addingSaturated(files, 1);

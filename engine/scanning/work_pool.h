@@ -35,7 +35,7 @@ struct WalkContext;
 // listed before the part, and the same for the walks that handed out the handing walk. Every file in it
 // was counted before the part in walk order, so a part never skips a file the one-thread walk counts.
 struct SeenBefore {
-    const std::unordered_map<FileId, uint32_t, FileIdHash>* counted = nullptr;
+    const LinkTable* counted = nullptr;
     const std::unordered_map<FileId, uint32_t, FileIdHash>* folderLinks = nullptr;  // first listing position
     uint32_t position = 0;
     const SeenBefore* outer = nullptr;

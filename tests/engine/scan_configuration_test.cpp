@@ -117,14 +117,15 @@ TEST(AccumulatorTest, DeniedSamplesAreCappedPerTaskAndPerRun) {
         for (int k = 0; k < 60; ++k) task.deny("/t" + std::to_string(t) + "/" + std::to_string(k));
         EXPECT_EQ(task.denied, 60);
         EXPECT_EQ(task.deniedSample.size(), 50u);
-        task.links.push_back({1, 10, "/x", 0, FileKind::other});
+        task.links.add({.folder = task.links.addFolder("/t")}, "x");
         run.absorb(task);
         EXPECT_TRUE(task.links.empty());
     }
     EXPECT_EQ(run.denied, 600);
     EXPECT_EQ(run.deniedSample.size(), 400u);
     EXPECT_EQ(run.deniedSample.front(), "/t0/0");
-    EXPECT_EQ(run.links.size(), 10u);
+    // Each task's link table is taken over whole.
+    EXPECT_EQ(run.linkRuns.size(), 10u);
 }
 
 TEST(AccumulatorTest, TypeTotalsLargestFirstThenRawValueOrder) {

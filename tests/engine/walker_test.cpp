@@ -108,14 +108,23 @@ TEST(WalkerTest, HardLinksWithinATaskCountOnce) {
     // One record of the file, counted at one link, with every link met (what moving a folder frees depends
     // on each) and the folder that holds them all.
     ASSERT_EQ(acc.links.size(), 1u);
-    EXPECT_EQ(acc.links[0].size, one);
-    EXPECT_EQ(acc.links[0].kind, FileKind::dev);
-    EXPECT_EQ(acc.links[0].linkCount, 3u);
-    EXPECT_EQ(acc.links[0].met, 3u);
-    EXPECT_EQ(acc.links[0].shared(), f.config.displayRoot);
+    const LinkRecord& record = acc.links.records[0];
+    EXPECT_EQ(record.size, one);
+    EXPECT_EQ(record.kind, FileKind::dev);
+    EXPECT_EQ(record.linkCount, 3u);
+    EXPECT_EQ(record.met, 3u);
+    std::string scratch;
+    EXPECT_EQ(acc.links.shared(record, scratch), f.config.displayRoot);
+    // The counted link (whichever the listing gave first) and its folder only; the links met add none.
+    const std::string counted = acc.links.pathOf(record);
+    EXPECT_TRUE(counted == f.config.displayRoot + "/a/f.json" ||
+                counted == f.config.displayRoot + "/a/g.json" ||
+                counted == f.config.displayRoot + "/b/f.json")
+        << counted;
+    EXPECT_EQ(acc.links.folders.size(), 1u);
+    EXPECT_TRUE(acc.links.contains(record.id()));
     EXPECT_EQ(acc.typeBytes[static_cast<size_t>(FileKind::dev)], one);
     EXPECT_EQ(acc.typeFiles[static_cast<size_t>(FileKind::dev)], 1);
-    EXPECT_EQ(acc.seenInodes.size(), 1u);
 }
 
 TEST(WalkerTest, PruningKeepsTheLargestChildrenAndFoldsTheRest) {
@@ -394,7 +403,7 @@ void expectSameTallies(const Accumulator& a, const Accumulator& b) {
     EXPECT_EQ(a.denied, b.denied);
     EXPECT_EQ(a.deniedSample, b.deniedSample);
     EXPECT_EQ(a.links, b.links);
-    EXPECT_EQ(a.seenInodes, b.seenInodes);
+    for (const LinkRecord& record : a.links.records) EXPECT_TRUE(b.links.contains(record.id()));
     EXPECT_EQ(a.metBefore, b.metBefore);
 }
 
@@ -441,8 +450,8 @@ TEST(WalkerTest, HandingOutSubfoldersGivesTheOneThreadResult) {
     const DiskNode expected = f.walk(plain).node;
     // Three files, each counted once, with all seven of their links met.
     ASSERT_EQ(plain.links.size(), 3u);
-    EXPECT_EQ(std::accumulate(plain.links.begin(), plain.links.end(), 0U,
-                              [](uint32_t met, const Link& link) { return met + link.met; }),
+    EXPECT_EQ(std::accumulate(plain.links.records.begin(), plain.links.records.end(), 0U,
+                              [](uint32_t met, const LinkRecord& link) { return met + link.met; }),
               7u);
 
     for (int threads : {1, 4}) {
