@@ -2959,6 +2959,14 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Go to Notification</source>
         <translation>Zur Meldung springen</translation>
     </message>
+    <message>
+        <source>Corvalen will open in your system&apos;s language.</source>
+        <translation>Corvalen öffnet sich in der Sprache Ihres Systems.</translation>
+    </message>
+    <message>
+        <source>Corvalen will open in %1.</source>
+        <translation>Corvalen öffnet sich auf %1.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

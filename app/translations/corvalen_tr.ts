@@ -2897,6 +2897,14 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Go to Notification</source>
         <translation>Bildirime Git</translation>
     </message>
+    <message>
+        <source>Corvalen will open in your system&apos;s language.</source>
+        <translation>Corvalen sisteminizin dilinde açılacak.</translation>
+    </message>
+    <message>
+        <source>Corvalen will open in %1.</source>
+        <translation>Corvalen %1 dilinde açılacak.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

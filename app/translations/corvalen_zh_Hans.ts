@@ -2897,6 +2897,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Go to Notification</source>
         <translation>转到通知</translation>
     </message>
+    <message>
+        <source>Corvalen will open in your system&apos;s language.</source>
+        <translation>Corvalen 将以系统语言打开。</translation>
+    </message>
+    <message>
+        <source>Corvalen will open in %1.</source>
+        <translation>Corvalen 将以 %1 打开。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -200,6 +200,13 @@ void FocusKeeper::settle() {
         recover();
         return;
     }
+    // Nowhere at all while the window is the user's: a control outside the page went with the focus (the
+    // toolbar's Scan as a scan starts, a banner's or the toast's button as it goes). Into the page, as after
+    // a change of page. (A window that lost the keyboard to another keeps its focus for its return.)
+    if (page && window && window->isActive() && (!now || now == window->contentItem())) {
+        enter();
+        return;
+    }
     track(now);
     if (samePage && tracking_ && !now->isVisible()) recover();
 }
