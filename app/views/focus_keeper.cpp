@@ -186,6 +186,8 @@ void FocusKeeper::settle() {
     queued_ = false;
     QQuickWindow* window = area_ ? area_->window() : nullptr;
     QQuickItem* now = window ? window->activeFocusItem() : nullptr;
+    disconnect(hiddenConnection_);
+    if (now) hiddenConnection_ = connect(now, &QQuickItem::visibleChanged, this, &FocusKeeper::focusMoved);
     QQuickItem* page = this->page();
     // A page made since is entered by enter().
     const bool samePage = page && page == seen_;
@@ -200,10 +202,11 @@ void FocusKeeper::settle() {
         recover();
         return;
     }
-    // Nowhere at all while the window is the user's: a control outside the page went with the focus (the
-    // toolbar's Scan as a scan starts, a banner's or the toast's button as it goes). Into the page, as after
-    // a change of page. (A window that lost the keyboard to another keeps its focus for its return.)
-    if (page && window && window->isActive() && (!now || now == window->contentItem())) {
+    // Nowhere at all while the window is the user's, or on a control outside the page hidden under the focus
+    // (the toolbar's Scan as a scan starts, a banner's button as it goes). Into the page, as after a change
+    // of page. (A window that lost the keyboard to another keeps its focus for its return.)
+    if (page && window && window->isActive() &&
+        (!now || now == window->contentItem() || (!now->isVisible() && !page->isAncestorOf(now)))) {
         enter();
         return;
     }

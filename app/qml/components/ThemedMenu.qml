@@ -23,7 +23,16 @@ Menu {
         // Nothing to choose (every item disabled): the menu itself holds the keyboard, so that a reader
         // reads the menu and not the page behind it.
         const holder = menu.contentItem ? menu.contentItem.parent : null
-        if (holder) holder.forceActiveFocus(Qt.PopupFocusReason)
+        if (!holder) return
+        holder.forceActiveFocus(Qt.PopupFocusReason)
+        menu.holding = true
+    }
+    // The menu told as focused while it holds the keyboard itself (Qt Quick tells no focus on a popup).
+    property bool holding: false
+    onClosed: holding = false
+    SpokenFocus {
+        owner: menu.contentItem ? menu.contentItem.parent : null
+        target: menu.holding ? owner : null
     }
 
     // The widest item's own width; items that change their text later widen the menu.

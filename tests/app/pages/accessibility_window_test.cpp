@@ -1820,7 +1820,12 @@ class AccessibilityWindowTest : public QObject {
     // told as they reach it) and store nothing; Return on an option stores it and the question to reopen
     // names it; Escape closes the question with the language heard kept for the next start.
     void theLanguageIsHeardBeforeItIsStored() {
-        QVERIFY(openPage(QStringLiteral("profile"), {QStringLiteral("shown:languagePicker")}));
+        // Your Profile through the profile card's action.
+        QVERIFY(doAction(namedObject(f->window, QStringLiteral("profileCard")),
+                         QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), QStringLiteral("profile"));
+        QVERIFY(f->showPage(QStringLiteral("profile")));
+        QVERIFY(take(QStringLiteral("shown:languagePicker")));
         const Preferences::Language stored = Preferences().language();
         auto restore = qScopeGuard([&] {
             Preferences().setLanguage(stored);
@@ -2081,7 +2086,8 @@ class AccessibilityStartWindowTest : public QObject {
         QTRY_VERIFY(menu->property("opened").toBool());
         auto* content = menu->property("contentItem").value<QQuickItem*>();
         QVERIFY(content);
-        QQuickItem* popup = content->parentItem();
+        QQuickItem* popup = content;
+        while (popup && !popup->inherits("QQuickPopupItem")) popup = popup->parentItem();
         QVERIFY(popup);
         const auto inMenu = [&] {
             QQuickItem* focused = f->window->activeFocusItem();

@@ -118,7 +118,8 @@ class AgentsWindowTest : public QObject {
                                   QStringLiteral("Removed from Windsurf."), 10'000);
         QTRY_VERIFY_WITH_TIMEOUT(connect->isVisible() && connect->hasActiveFocus(), 10'000);
         QVERIFY(!QFileInfo::exists(f.qpath(".codeium/windsurf/mcp_config.json")) ||
-                !readJSON(f.path(".codeium/windsurf/mcp_config.json")).dump().contains("corvalen"));
+                readJSON(f.path(".codeium/windsurf/mcp_config.json")).dump().find("corvalen") ==
+                    std::string::npos);
     }
 
   private:

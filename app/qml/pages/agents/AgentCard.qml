@@ -27,16 +27,28 @@ Rectangle {
     signal toggle(bool connect)
     signal copySetup()
 
-    // The card holds the keyboard for the button pressed until one can take it again.
+    // The card holds the keyboard for the button pressed until the button of the outcome shows: the status
+    // is read again after the work ends, so the pressed button is back for a moment first.
     property bool holding: false
+    property string pressedAction
+    property string awaitedAction
     function hold(button) {
         if (!button.activeFocus) return
         card.holding = true
+        card.pressedAction = card.action
+        card.awaitedAction = ""
         card.forceActiveFocus(Qt.OtherFocusReason)
     }
+    // The page's answer to the press (its `toggled`).
+    function finished(succeeded) {
+        if (!card.holding) return
+        card.awaitedAction = succeeded === (card.pressedAction === "connect") ? "disconnect" : "connect"
+        Qt.callLater(card.handBack)
+    }
     function handBack() {
+        if (!card.holding || card.action !== card.awaitedAction || !card.actionEnabled) return
         const button = card.action === "connect" ? connectButton : disconnectButton
-        if (!card.holding || !card.actionEnabled || !button.visible) return
+        if (!button.visible) return
         card.holding = false
         if (card.activeFocus) button.forceActiveFocus(Qt.TabFocusReason)
     }
