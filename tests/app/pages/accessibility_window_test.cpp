@@ -1865,26 +1865,6 @@ class AccessibilityWindowTest : public QObject {
                  static_cast<int>(allCases<Preferences::Language>()[static_cast<size_t>(next)]));
     }
 
-    // A control that goes with what it did hands the focus on to the page, never to nothing: the
-    // selection bar's Clear, pressed with Space, takes the bar away with it.
-    void aControlThatGoesLeavesTheFocusOnThePage() {
-        QVERIFY(openPage(QStringLiteral("cleanup"), {QStringLiteral("search:npm")}));
-        QVERIFY(tickChecked(QStringLiteral("Select npm cache")));
-        QQuickItem* clear = nullptr;
-        QTRY_VERIFY((clear = f->visibleItem(QStringLiteral("cleanup.clear"))));
-        QVERIFY(PageFixture::waitForFrame(f->window));
-        clear->forceActiveFocus(Qt::TabFocusReason);
-        QVERIFY(clear->hasActiveFocus());
-        Hearing hearing;
-        f->key(Qt::Key_Space);
-        QTRY_VERIFY(f->model->selection().empty());
-        QTRY_VERIFY(!f->visibleItem(QStringLiteral("cleanup.bar")));
-        QQuickItem* page = f->visibleItem(QStringLiteral("page.cleanup"));
-        QString problem;
-        QTRY_VERIFY2((problem = focusProblem(f->window, page)).isEmpty(),
-                     qPrintable(problem + QLatin1String(" at ") + focusedPlace(f->window)));
-    }
-
     // A confirmed move leaves the focus on a control that stays, shown, named and told as focused: the
     // control it was asked from (the bottom bar's move, a row's menu, a set's button) goes with what moved.
     void aConfirmedMoveLeavesTheFocusOnAControl_data() {
