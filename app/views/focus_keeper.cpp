@@ -73,6 +73,13 @@ QList<QQuickItem*> controlsIn(QQuickItem* home) {
     return controls;
 }
 
+// In a popup (a dialog, a menu), which gives the focus back itself as it closes.
+bool inPopup(const QQuickItem* item) {
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+        if (at->inherits("QQuickPopupItem") || at->inherits("QQuickOverlay")) return true;
+    return false;
+}
+
 // Moves files to the Trash or puts them back (ThemedButton's `changesFiles`).
 bool changesFiles(const QQuickItem* control) {
     return control->property("changesFiles").toBool();
@@ -202,11 +209,11 @@ void FocusKeeper::settle() {
         recover();
         return;
     }
-    // Nowhere at all while the window is the user's, or on a control outside the page hidden under the focus
-    // (the toolbar's Scan as a scan starts, a banner's button as it goes). Into the page, as after a change
-    // of page. (A window that lost the keyboard to another keeps its focus for its return.)
-    if (page && window && window->isActive() &&
-        (!now || now == window->contentItem() || (!now->isVisible() && !page->isAncestorOf(now)))) {
+    // On a control outside the page hidden under the focus (the toolbar's Scan as a scan starts, a banner's
+    // button as it goes): into the page, as after a change of page. (A window that lost the keyboard keeps
+    // its focus for its return; a popup gives it back itself.)
+    if (page && samePage && window && window->isActive() && now && !now->isVisible() &&
+        !page->isAncestorOf(now) && !inPopup(now)) {
         enter();
         return;
     }
