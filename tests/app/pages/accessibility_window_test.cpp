@@ -1790,7 +1790,9 @@ class AccessibilityWindowTest : public QObject {
         QTest::newRow("projects' stale after")
             << "projects" << QStringList{"wait:projectsPage.hasInventory", "shown:staleAfter"}
             << "staleAfter";
-        QTest::newRow("apps' sort") << "apps" << QStringList{"wait:appsPage.hasApps", "shown:appSort"}
+        QTest::newRow("apps' sort") << "apps"
+                                    << QStringList{"wait:appsPage.hasApps", "press:segment:installed",
+                                                   "shown:appSort"}
                                     << "appSort";
     }
     void aClosedBoxTellsTheChoiceItsArrowsMake() {
