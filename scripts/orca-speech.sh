@@ -10,7 +10,10 @@
 # accessibility bus, Orca with its debug log on and a speech server that says nothing (nullspeech.py:
 # speech-dispatcher hangs without a sound device), and the app over a fixture home in a temporary folder
 # (never your own home, data or Trash; the folder is removed at the end). The steps, each from the
-# keyboard: "Scan my computer" on the welcome; six page changes in a row (Ctrl+2, Ctrl+3, Ctrl+Alt+1,
+# keyboard: "Scan my computer" on the welcome; right after it, the Edit menu with nothing to choose,
+# Projects' "Stale after" changed with Down and Up on the closed box, the Profile's language chosen from the
+# keyboard and its question, Cleanup's Clear pressed with Space and Tab after it, and an assistant's Connect
+# then Disconnect with Space (CORVALEN_ORCA_STEPS=focus: stop after these); six page changes in a row (Ctrl+2, Ctrl+3, Ctrl+Alt+1,
 # Ctrl+5, Ctrl+Alt+4, Ctrl+1); on Cleanup the npm cache ticked and "Move 1 to Trash" pressed with Space;
 # Large Files' Delete on its first row; Apps' uninstall sheet for "Inkwell" (Return on its row); Large
 # Files' Delete right after Ctrl+4; Cleanup filtered to the npm cache, moved, then Ctrl+Z wherever the focus

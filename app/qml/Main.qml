@@ -55,6 +55,10 @@ ApplicationWindow {
     function showAbout() {
         about.open()
     }
+    // The focus goes into the page shown, as after a change of page.
+    function enterPage() {
+        content.enterPage()
+    }
     // The page's search field takes the focus (Ctrl+F; F1 once Help is shown).
     function focusSearch() {
         return content.focusSearch()

@@ -2970,6 +2970,14 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
             <numerusform>Geteilt mit %lld anderen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Corvalen will open in your system&apos;s language.</source>
+        <translation>Corvalen öffnet sich in der Sprache Ihres Systems.</translation>
+    </message>
+    <message>
+        <source>Corvalen will open in %1.</source>
+        <translation>Corvalen öffnet sich auf %1.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

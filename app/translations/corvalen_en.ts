@@ -2970,6 +2970,14 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
             <numerusform>Shared with %lld others</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Corvalen will open in your system&apos;s language.</source>
+        <translation>Corvalen will open in your system&apos;s language.</translation>
+    </message>
+    <message>
+        <source>Corvalen will open in %1.</source>
+        <translation>Corvalen will open in %1.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2907,6 +2907,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
             <numerusform>ほか %lld 件と共有</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Corvalen will open in your system&apos;s language.</source>
+        <translation>Corvalen はシステムの言語で開きます。</translation>
+    </message>
+    <message>
+        <source>Corvalen will open in %1.</source>
+        <translation>Corvalen は %1 で開きます。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

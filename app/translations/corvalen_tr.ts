@@ -2907,6 +2907,14 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
             <numerusform>%lld diğeriyle paylaşılıyor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Corvalen will open in your system&apos;s language.</source>
+        <translation>Corvalen sisteminizin dilinde açılacak.</translation>
+    </message>
+    <message>
+        <source>Corvalen will open in %1.</source>
+        <translation>Corvalen %1 dilinde açılacak.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

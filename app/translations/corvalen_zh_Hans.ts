@@ -2907,6 +2907,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
             <numerusform>与其他 %lld 项共享</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Corvalen will open in your system&apos;s language.</source>
+        <translation>Corvalen 将以系统语言打开。</translation>
+    </message>
+    <message>
+        <source>Corvalen will open in %1.</source>
+        <translation>Corvalen 将以 %1 打开。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -73,6 +73,13 @@ QList<QQuickItem*> controlsIn(QQuickItem* home) {
     return controls;
 }
 
+// In a popup (a dialog, a menu), which gives the focus back itself as it closes.
+bool inPopup(const QQuickItem* item) {
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+        if (at->inherits("QQuickPopupItem") || at->inherits("QQuickOverlay")) return true;
+    return false;
+}
+
 // Moves files to the Trash or puts them back (ThemedButton's `changesFiles`).
 bool changesFiles(const QQuickItem* control) {
     return control->property("changesFiles").toBool();
@@ -186,6 +193,8 @@ void FocusKeeper::settle() {
     queued_ = false;
     QQuickWindow* window = area_ ? area_->window() : nullptr;
     QQuickItem* now = window ? window->activeFocusItem() : nullptr;
+    disconnect(hiddenConnection_);
+    if (now) hiddenConnection_ = connect(now, &QQuickItem::visibleChanged, this, &FocusKeeper::focusMoved);
     QQuickItem* page = this->page();
     // A page made since is entered by enter().
     const bool samePage = page && page == seen_;
@@ -198,6 +207,14 @@ void FocusKeeper::settle() {
     // control it came from was removed), or to the control itself while it is hidden.
     if (samePage && now && (now == area_ || now == page)) {
         recover();
+        return;
+    }
+    // On a control outside the page hidden under the focus (the toolbar's Scan as a scan starts, a banner's
+    // button as it goes): into the page, as after a change of page. (A window that lost the keyboard keeps
+    // its focus for its return; a popup gives it back itself.)
+    if (page && samePage && window && window->isActive() && now && !now->isVisible() &&
+        !page->isAncestorOf(now) && !inPopup(now)) {
+        enter();
         return;
     }
     track(now);

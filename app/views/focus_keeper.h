@@ -29,6 +29,9 @@
 //   first) takes the focus; a row without one is passed over for the next, and when none has it, the
 //   first control of the row in the place. With none at all, the list goes back to where it was. A control
 //   that stands in no row is chosen among the others as above.
+// - A control hidden with the focus on it (a bar's button that hides the bar, pressed with Space) counts as
+//   gone: Qt Quick leaves the focus on it and tells nothing, so the focused control's visibility is watched.
+//   One outside the page (the toolbar's, a banner's) hands the focus into the page as enter() puts it.
 //   FocusKeeper { area: pageLoader; heading: title }
 // One check per change of the window's focus, queued; nothing per item of the page but, when a list lost a
 // control, one read of its rows' keys. GUI thread only.
@@ -110,6 +113,9 @@ class FocusKeeper : public QObject {
     QPointer<QQuickItem> area_;
     QPointer<QQuickItem> heading_;
     QMetaObject::Connection focusConnection_;
+    // The control with the focus hidden with it (Qt Quick leaves the focus on a control hidden under it, and
+    // says nothing): checked as a change of focus.
+    QMetaObject::Connection hiddenConnection_;
     bool queued_ = false;
 
     // The control of the page that had the focus last, what held it, its page and where it stood.

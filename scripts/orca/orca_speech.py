@@ -377,6 +377,10 @@ def run(driver, window):
         driver.tab_to(welcome, "Scan my computer")
         driver.step("Scan my computer", "space", headline, "the Overview after the first scan")
 
+    focus_never_nowhere(driver, window)
+    if os.environ.get("CORVALEN_ORCA_STEPS") == "focus":
+        return
+
     # Six page changes in a row.
     for keys in ("ctrl+2", "ctrl+3", "ctrl+alt+1", "ctrl+5", "ctrl+alt+4", "ctrl+1"):
         before = window.page()
@@ -428,6 +432,68 @@ def run(driver, window):
 
     duplicates_search_and_removal(driver, window)
     choices_and_ways(driver, window)
+
+
+def focus_never_nowhere(driver, window):
+    """Right after the first scan (nothing moved yet): the Edit menu with nothing to choose; Projects'
+    "Stale after" changed with Down and Up on the closed box; the Profile's language from the keyboard and
+    its question; Cleanup's Clear pressed with Space; an assistant connected and disconnected with Space."""
+    say = driver.say
+    at = window.at
+
+    def menu_named(title):
+        return lambda: window.find(lambda n: window.role(n) == "popup menu" and window.name(n) == title and
+                                   window.has(n, at.STATE_SHOWING))
+
+    driver.step("F10 opens the File menu", "F10", menu_named("File"), "the File menu open")
+    driver.step("Right to the Edit menu", "Right", menu_named("Edit"), "the Edit menu open")
+    say(focus_line(window))
+    driver.step("Escape closes the menu", "Escape", lambda: not menu_named("Edit")(), "the menu closed")
+
+    driver.open("Projects")
+    stale = driver.tab_to(driver.named("Stale after", "combo box"), "Stale after")
+    for key in ("Down", "Up"):
+        driver.step("%s on the closed Stale after" % key, key)
+
+    driver.step("Ctrl+Shift+P opens Your Profile", "ctrl+shift+p", lambda: window.page() is None or
+                window.find(driver.named("Language", "combo box")) is not None, "the Profile page")
+    driver.tab_to(driver.named("Language", "combo box"), "Language")
+
+    def options():
+        return window.find(lambda n: window.role(n) == "list item" and window.name(n) == "Deutsch")
+
+    driver.step("Down on the closed Language", "Down")
+    say(focus_line(window))
+    # (A Down that stored the language at once has opened the question already.)
+    if options() and not window.dialog():
+        driver.step("Down in the list", "Down")
+        driver.step("Return takes it", "Return", window.dialog, "the question to reopen")
+    focus_dialog = window.dialog()
+    if focus_dialog is not None:
+        say("   (the question reads: %r)" % " / ".join(
+            window.name(n) for n in window.walk(focus_dialog) if window.role(n) in ("label", "static", "heading")))
+    driver.step("Escape (Later)", "Escape", lambda: not window.dialog(), "the question closed")
+    say(focus_line(window))
+
+    driver.open("Cleanup")
+    tick = driver.tab_to(lambda n: window.role(n) == "check box" and window.name(n).startswith("Select "),
+                         "a suggestion's tick")
+    driver.step("tick %s" % window.name(tick), "space", lambda: window.has(tick, at.STATE_CHECKED))
+    driver.tab_to(driver.named("Clear", "push button"), "the bar's Clear")
+    driver.step("Clear with Space", "space", lambda: window.find(driver.named("Clear", "push button")) is None,
+                "the bar gone")
+    say(focus_line(window))
+    driver.step("Tab after Clear", "Tab")
+
+    driver.open("AI Agents")
+    # (Claude Code's needs its own command, which this machine lacks.)
+    title = "Claude Desktop"
+    driver.tab_to(driver.named("Connect " + title, "push button"), "Connect " + title)
+    driver.step("Connect %s with Space" % title, "space", lambda: window.find(
+        driver.named("Disconnect " + title, "push button")) is not None, "connected")
+    say(focus_line(window))
+    driver.step("Space again", "space")
+    say(focus_line(window))
 
 
 def focus_line(window):

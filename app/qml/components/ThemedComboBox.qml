@@ -4,14 +4,18 @@ import Corvalen
 
 // A pop-up choice of texts (`model` is a list of texts): the quiet bordered surface of a secondary button
 // with the chosen text and a chevron, and a list in the menu's look. Space, Return or Alt+Down open it;
-// Up and Down choose without opening. `activated(index)` tells a choice the user made. To a screen reader
-// the box reads its choice (and `note`, what the window says of it beside it), and an open list each option
-// as the keys reach it.
+// Up and Down choose without opening, unless `arrowsOpen` (a choice that takes effect at once and is hard
+// to take back: the arrows open the list, where each option is heard before Return takes it).
+// `activated(index)` tells a choice the user made. To a screen reader the box reads its choice (and `note`,
+// what the window says of it beside it), an open list each option as the keys reach it, and a closed box
+// the choice the arrows brought as it changes (a reader says nothing of a description changed under the
+// focus).
 ComboBox {
     id: box
 
     // What the window shows about the choice beside the box (the schedule's state, or why it cannot run).
     property string note
+    property bool arrowsOpen: false
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
@@ -26,6 +30,33 @@ ComboBox {
     SpokenFocus {
         owner: box
         target: box.popup.opened ? list.currentItem : null
+    }
+
+    Keys.onPressed: (event) => {
+        if (box.arrowsOpen && !box.popup.visible && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
+            box.popup.open()
+            event.accepted = true
+        }
+    }
+
+    // A choice made on the closed box, heard as it is made. (A choice from the open list is heard as the
+    // list closes and the focus is told back on the box.)
+    onDisplayTextChanged: if (box.activeFocus && !box.popup.visible) choiceAnnouncer.announce()
+    Item {
+        id: spokenChoice
+        objectName: "spokenChoice"
+        property bool told: false
+        width: 1
+        height: 1
+        visible: told
+        Accessible.role: Accessible.Notification
+        Accessible.name: box.Accessible.name.length > 0 ? box.Accessible.name + ": " + box.displayText
+                                                        : box.displayText
+        Announcer {
+            id: choiceAnnouncer
+            target: spokenChoice
+            onTelling: spokenChoice.told = true
+        }
     }
 
     contentItem: Text {

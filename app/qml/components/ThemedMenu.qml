@@ -5,7 +5,7 @@ import Corvalen
 // The menu of the application (menu bar menus, context menus): the scheme's surface with a hairline
 // border, rounded corners and a soft shadow, as wide as its widest item so no title is cut. As it opens its
 // first item that can be chosen takes the keyboard: a screen reader reads the menu with that item, and Up
-// and Down go on from it.
+// and Down go on from it; with none, the menu itself holds it.
 Menu {
     id: menu
 
@@ -20,6 +20,19 @@ Menu {
                 return
             }
         }
+        // Nothing to choose (every item disabled): the menu itself holds the keyboard, so that a reader
+        // reads the menu and not the page behind it.
+        const holder = menu.contentItem ? menu.contentItem.parent : null
+        if (!holder) return
+        holder.forceActiveFocus(Qt.PopupFocusReason)
+        menu.holding = true
+    }
+    // The menu told as focused while it holds the keyboard itself (Qt Quick tells no focus on a popup).
+    property bool holding: false
+    onClosed: holding = false
+    SpokenFocus {
+        owner: menu.contentItem ? menu.contentItem.parent : null
+        target: menu.holding ? owner : null
     }
 
     // The widest item's own width; items that change their text later widen the menu.

@@ -63,9 +63,16 @@ PageScroll {
                 Repeater {
                     model: page.cards
                     delegate: AgentCard {
+                        id: agentCard
                         width: Math.max(0, (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns)
                         onToggle: (connect) => page.toggle(client, connect)
                         onCopySetup: page.copySetup(client)
+                        Connections {
+                            target: page
+                            function onToggled(id, connect, succeeded) {
+                                if (id === agentCard.client) agentCard.finished(succeeded)
+                            }
+                        }
                     }
                 }
             }

@@ -78,7 +78,7 @@ Item {
         text: Shell.title("profile")
         shortcut: Shell.shortcut("profile")
         enabled: !commands.splashUp
-        onTriggered: App.route = "profile"
+        onTriggered: commands.show("profile")
     }
     Action {
         id: settings
@@ -224,6 +224,13 @@ Item {
         onActivated: commands.window.focusSearch()
     }
 
+    // Shows the page of `route`; the page already shown takes the focus into it again, as a change of page
+    // does, wherever the keyboard was.
+    function show(route) {
+        if (App.route === route) commands.window.enterPage()
+        else App.route = route
+    }
+
     // One page item per route of the two sidebar sections: Ctrl+1 … 5 and Ctrl+Alt+1 … 7.
     component RouteAction: Action {
         required property string routeId
@@ -231,7 +238,7 @@ Item {
         text: Shell.routeTitle(routeId)
         shortcut: Shell.shortcut("route." + routeId)
         enabled: !commands.splashUp
-        onTriggered: App.route = routeId
+        onTriggered: commands.show(routeId)
     }
     Instantiator {
         id: mainRoutes

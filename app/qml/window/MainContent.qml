@@ -57,11 +57,15 @@ SplitView {
             if (!detail.standalone && !sidebar.browsing) Qt.callLater(split.enterPage) // qmllint disable
         }
     }
-    // The welcome starts with the focus on its Scan button, once the window shows it (after the splash).
-    onVisibleChanged: if (visible) Qt.callLater(split.enterWelcome) // qmllint disable
-    Component.onCompleted: Qt.callLater(split.enterWelcome) // qmllint disable
-    function enterWelcome() {
-        if (detail.welcoming && split.visible && split.enabled) detail.enterPage()
+    // Once the window shows it (after the splash) the focus goes where the page shown begins: the welcome's
+    // Scan button, or the page's own control or its heading. Left alone when the keyboard is already in it.
+    onVisibleChanged: if (visible) Qt.callLater(split.enterStart) // qmllint disable
+    Component.onCompleted: Qt.callLater(split.enterStart) // qmllint disable
+    function enterStart() {
+        if (!split.visible || !split.enabled) return
+        for (let item = split.Window.activeFocusItem; item; item = item.parent)
+            if (item === split) return
+        detail.enterPage()
     }
     readonly property var pageItem: detail.pageItem
 

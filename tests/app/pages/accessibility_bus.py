@@ -768,6 +768,45 @@ def cleanup_move_focus(arguments):
     return 0
 
 
+def cleanup_clear_focus(arguments):
+    """A suggestion ticked with Space, then the bar's Clear pressed with Space: the bar goes with the button
+    and the focus lands on a control of the page, shown, and Tab goes on in the page, not from the
+    sidebar."""
+    app = wait_for("the application on the bus", application)
+    open_page(app, "Cleanup")
+    tick = wait_for("a suggestion's tick", lambda: find(
+        app, lambda n: role(n) == "check box" and name(n).startswith("Select ")))
+    take_keyboard(app)
+    pyatspi.Registry.registerEventListener(hear_told, "object:state-changed:focused")
+    focus_on(tick, name(tick))
+    press_key(0x20)  # space
+    wait_for("the tick checked", lambda: states(tick).contains(pyatspi.STATE_CHECKED))
+
+    def clear():
+        return find(app, lambda n: role(n) == "push button" and name(n) == "Clear")
+
+    focus_on(wait_for("the bar's Clear", clear), "Clear")
+    press_key(0x20)  # space
+    wait_for("the bar gone", lambda: clear() is None)
+
+    def landed():
+        node = focused_node(app)
+        return node is not None and name(node) != "Clear" and states(node).contains(pyatspi.STATE_SHOWING)
+
+    unless_told(app, "the focus on a control of the page", landed)
+    node = settled_focus(app)
+    if not landed():
+        raise Failure("the focus went on to %r; told: %r" % (node and (role(node), name(node)), STATES_TOLD))
+    print("cleared; the focus on", role(node), repr(name(node)))
+    before = node
+    press_key(0xff09)  # Tab
+    wait_for("Tab to move the focus", lambda: focused_node(app) not in (None, before))
+    after = settled_focus(app)
+    if any(n == "Sidebar" for r, n in lineage(after)):
+        raise Failure("Tab went on from the sidebar: %r" % lineage(after))
+    return 0
+
+
 def paths_not_utf8(arguments):
     """On Cleanup and Large Files, names that are not UTF-8 read as the window shows them, each byte that is
     no text told apart: nothing reads U+FFFD, each name given (as it reads) is read, and two files shown
@@ -1066,6 +1105,7 @@ SCENARIOS = {
     "--remove-middle-set": remove_middle_set,
     "--names-not-utf8": names_not_utf8,
     "--cleanup-move-focus": cleanup_move_focus,
+    "--cleanup-clear-focus": cleanup_clear_focus,
     "--paths-not-utf8": paths_not_utf8,
     "--duplicates-search": duplicates_search,
     "--duplicates-removal": duplicates_removal,

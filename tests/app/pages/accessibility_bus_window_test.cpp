@@ -182,6 +182,13 @@ class AccessibilityBusWindowTest : public QObject {
         drive(f, {QStringLiteral("--cleanup-move-focus")});
     }
 
+    // On Cleanup, a suggestion ticked and the bar's Clear pressed with Space: the bar goes with the button,
+    // and the focus lands on a control of the page, from which Tab goes on (not from the sidebar).
+    void theFocusStaysInThePageWhenTheBarGoes() {
+        PageFixture f;
+        drive(f, {QStringLiteral("--cleanup-clear-focus")});
+    }
+
     // Two projects whose names are not UTF-8 and show alike, each with its dependencies (a suggestion on
     // Cleanup, a large file on Large Files): each reads as the window shows it with its odd byte told apart,
     // never as U+FFFD.

@@ -45,6 +45,7 @@
 #include "support/preferences.h"
 #include "support/product.h"
 #include "support/raw_values.h"
+#include "support/settings_writer.h"
 #include "tools/system_data_scanner.h"
 #include "views/accessible_item.h"
 #include "views/theme.h"
@@ -1780,6 +1781,92 @@ class AccessibilityWindowTest : public QObject {
         QVERIFY(QAccessible::queryAccessibleInterface(choice)->state().checked);
     }
 
+    // Up and Down on a closed box change its choice, told as it changes with what the box is for (a reader
+    // says nothing of a choice changed under the focus); Up takes it back.
+    void aClosedBoxTellsTheChoiceItsArrowsMake_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("projects' stale after")
+            << "projects" << QStringList{"wait:projectsPage.hasInventory", "shown:staleAfter"}
+            << "staleAfter";
+        QTest::newRow("apps' sort") << "apps"
+                                    << QStringList{"wait:appsPage.hasApps", "press:segment:installed",
+                                                   "shown:appSort"}
+                                    << "appSort";
+    }
+    void aClosedBoxTellsTheChoiceItsArrowsMake() {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, box);
+        QVERIFY(openPage(route, steps));
+        QQuickItem* item = f->visibleItem(box);
+        QVERIFY(item);
+        item->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(item->hasActiveFocus());
+        const QString label = QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
+        const int was = item->property("currentIndex").toInt();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            Hearing hearing;
+            const QString before = item->property("displayText").toString();
+            f->key(key);
+            QTRY_VERIFY(item->property("displayText").toString() != before);
+            QVERIFY(!item->property("popup").value<QObject*>()->property("visible").toBool());
+            const QString words = label + QStringLiteral(": ") + item->property("displayText").toString();
+            QTRY_VERIFY2(notified(words), qPrintable(words));
+        }
+        QCOMPARE(item->property("currentIndex").toInt(), was);
+    }
+
+    // The language is stored only once heard: the arrows on the closed box open its list (each option is
+    // told as they reach it) and store nothing; Return on an option stores it and the question to reopen
+    // names it; Escape closes the question with the language heard kept for the next start.
+    void theLanguageIsHeardBeforeItIsStored() {
+        // Your Profile through the profile card's action.
+        QVERIFY(doAction(namedObject(f->window, QStringLiteral("profileCard")),
+                         QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), QStringLiteral("profile"));
+        QVERIFY(f->showPage(QStringLiteral("profile")));
+        QVERIFY(take(QStringLiteral("shown:languagePicker")));
+        const Preferences::Language stored = Preferences().language();
+        auto restore = qScopeGuard([&] {
+            Preferences().setLanguage(stored);
+            flushSettings();
+        });
+        QQuickItem* box = f->visibleItem(QStringLiteral("languagePicker"));
+        QVERIFY(box);
+        auto* list = box->property("popup").value<QObject*>();
+        QVERIFY(list);
+        box->forceActiveFocus(Qt::TabFocusReason);
+        const int was = box->property("currentIndex").toInt();
+        f->key(Qt::Key_Down);
+        QTRY_VERIFY(list->property("opened").toBool());
+        QCOMPARE(box->property("currentIndex").toInt(), was);
+        flushSettings();
+        QCOMPARE(Preferences().language(), stored);
+
+        const int next = (was + 1) % box->property("count").toInt();
+        f->key(Qt::Key_Down);
+        QTRY_COMPARE(box->property("highlightedIndex").toInt(), next);
+        const QString name = box->property("model").toStringList().value(next);
+        QVERIFY(!name.isEmpty());
+        f->key(Qt::Key_Return);
+        QQuickItem* message = nullptr;
+        QTRY_VERIFY((message = f->visibleItem(QStringLiteral("message"))));
+        const QString words = message->property("text").toString();
+        QVERIFY2(next == 0 ? words.contains(QLatin1String("system")) : words.contains(name),
+                 qPrintable(words));
+        flushSettings();
+        QCOMPARE(static_cast<int>(Preferences().language()),
+                 static_cast<int>(allCases<Preferences::Language>()[static_cast<size_t>(next)]));
+        f->key(Qt::Key_Escape);
+        QTRY_VERIFY(!message->isVisible());
+        QTRY_VERIFY(box->hasActiveFocus());
+        flushSettings();
+        QCOMPARE(static_cast<int>(Preferences().language()),
+                 static_cast<int>(allCases<Preferences::Language>()[static_cast<size_t>(next)]));
+    }
+
     // A confirmed move leaves the focus on a control that stays, shown, named and told as focused: the
     // control it was asked from (the bottom bar's move, a row's menu, a set's button) goes with what moved.
     void aConfirmedMoveLeavesTheFocusOnAControl_data() {
@@ -1912,6 +1999,93 @@ class AccessibilityWelcomeWindowTest : public QObject {
 };
 
 CORVALEN_APP_TEST(AccessibilityWelcomeWindowTest)
+
+// A start with a saved report, as a screen reader meets it: the focus lands where the page shown begins,
+// its shortcut takes the focus there again, and a menu with nothing to choose holds the focus while open.
+class AccessibilityStartWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+    // The focus on the shown page's heading (its start) or inside the page, and told so.
+    QString startProblem() const {
+        auto* toolbar = f->find<QObject>(QStringLiteral("toolbar"));
+        auto* heading = toolbar ? toolbar->property("heading").value<QQuickItem*>() : nullptr;
+        QQuickItem* focused = f->window->activeFocusItem();
+        if (heading && focused == heading && !focusTold.isEmpty() && focusTold.last() == heading &&
+            heading->property("text").toString() == QLatin1String("Overview"))
+            return {};
+        return focusProblem(f->window, f->visibleItem(QStringLiteral("page.overview")));
+    }
+
+  private slots:
+    void initTestCase() { QVERIFY(turnAccessibilityOn()); }
+    void init() {
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->saveReport());
+    }
+    void cleanup() { f.reset(); }
+
+    void theStartPutsTheFocusOnThePage() {
+        Hearing hearing;
+        QVERIFY(f->open());
+        f->finishSplash();
+        QTRY_COMPARE(f->find<QObject>(QStringLiteral("content"))->property("opacity").toDouble(), 1.0);
+        QString problem;
+        QTRY_VERIFY2((problem = startProblem()).isEmpty(),
+                     qPrintable(problem + QLatin1String(" at ") + focusedPlace(f->window)));
+
+        // From the sidebar, the shortcut of the page shown takes the focus back into it.
+        QQuickItem* pages = f->visibleItem(QStringLiteral("pageList"));
+        QVERIFY(pages);
+        pages->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(pages->hasActiveFocus());
+        f->key(Qt::Key_1, Qt::ControlModifier);
+        QTRY_VERIFY2((problem = startProblem()).isEmpty(),
+                     qPrintable(problem + QLatin1String(" at ") + focusedPlace(f->window)));
+    }
+
+    // The Edit menu with no text field to act on, nothing picked and nothing to undo.
+    void aMenuWithNothingToChooseHoldsTheFocus() {
+        QVERIFY(f->open());
+        f->finishSplash();
+        QTRY_COMPARE(f->find<QObject>(QStringLiteral("content"))->property("opacity").toDouble(), 1.0);
+        QQuickItem* pages = f->visibleItem(QStringLiteral("pageList"));
+        QVERIFY(pages);
+        pages->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(PageFixture::waitForFrame(f->window));
+        for (const char* id : {"undo", "cut", "copy", "paste", "delete", "selectAll"})
+            QVERIFY2(!f->commandEnabled(QLatin1String(id)), id);
+        auto* menu = f->find<QObject>(QStringLiteral("menu.edit"));
+        QVERIFY(menu);
+        Hearing hearing;
+        // F10 opens the first menu, Right the next one.
+        auto* file = f->find<QObject>(QStringLiteral("menu.file"));
+        QVERIFY(file);
+        f->key(Qt::Key_F10);
+        QTRY_VERIFY(file->property("opened").toBool());
+        f->key(Qt::Key_Right);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        auto* content = menu->property("contentItem").value<QQuickItem*>();
+        QVERIFY(content);
+        QQuickItem* popup = content;
+        while (popup && !popup->inherits("QQuickPopupItem")) popup = popup->parentItem();
+        QVERIFY(popup);
+        const auto inMenu = [&] {
+            QQuickItem* focused = f->window->activeFocusItem();
+            return focused && (focused == popup || popup->isAncestorOf(focused)) && !focusTold.isEmpty() &&
+                   focusTold.last() == focused;
+        };
+        QTRY_VERIFY2(inMenu(), qPrintable(focusedPlace(f->window)));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f->window->activeFocusItem());
+        QVERIFY(face && face->text(QAccessible::Name).contains(QLatin1String("Edit")));
+        f->key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QTRY_VERIFY(pages->hasActiveFocus());
+    }
+};
+
+CORVALEN_APP_TEST(AccessibilityStartWindowTest)
 }  // namespace accessibility_window_test
 
 #include "accessibility_window_test.moc"

@@ -77,7 +77,9 @@ class AgentsWindowTest : public QObject {
     }
 
     // Tab reaches an assistant's Connect, Return presses it; every control Tab reaches has a name for
-    // assistive technology.
+    // assistive technology. The keyboard stays with the card pressed: once connected its Disconnect has the
+    // focus (not the next assistant's Connect, where one more key would write another's settings), and
+    // Return there disconnects it and leaves the focus on its Connect.
     void keyboardAndNames() {
         PageFixture f;
         f.cliPath = QStringLiteral(CORVALEN_CLI_PATH);
@@ -106,6 +108,18 @@ class AgentsWindowTest : public QObject {
             QStringLiteral("Connected to Windsurf. Restart it (or start a new session) to "
                            "see Corvalen's tools."),
             10'000);
+        QQuickItem* disconnect = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (disconnect = findItem(card, QStringLiteral("disconnect"))) && disconnect->hasActiveFocus(),
+            10'000);
+        QVERIFY(!connect->isVisible());
+        f.key(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(f.model->notice().value_or(QString()),
+                                  QStringLiteral("Removed from Windsurf."), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(connect->isVisible() && connect->hasActiveFocus(), 10'000);
+        QVERIFY(!QFileInfo::exists(f.qpath(".codeium/windsurf/mcp_config.json")) ||
+                readJSON(f.path(".codeium/windsurf/mcp_config.json")).dump().find("corvalen") ==
+                    std::string::npos);
     }
 
   private:

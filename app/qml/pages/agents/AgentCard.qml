@@ -4,7 +4,10 @@ import QtQuick.Layouts
 import Corvalen
 
 // One AI assistant: its symbol, title and status, Connect (or Disconnect) and Copy setup. While its
-// connect or disconnect runs it shows a spinner and its buttons rest.
+// connect or disconnect runs it shows a spinner and its buttons rest. The keyboard stays with the card
+// meanwhile: the card itself holds the focus (read with its status) while the button pressed rests, and the
+// button shown after (Disconnect after Connect; Connect again after a failure) takes it back, so the next
+// key never lands on another assistant's card.
 Rectangle {
     id: card
 
@@ -24,6 +27,39 @@ Rectangle {
     signal toggle(bool connect)
     signal copySetup()
 
+    // The card holds the keyboard for the button pressed until the button of the outcome shows: the status
+    // is read again after the work ends, so the pressed button is back for a moment first.
+    property bool holding: false
+    property string pressedAction
+    property string awaitedAction
+    function hold(button) {
+        if (!button.activeFocus) return
+        card.holding = true
+        card.pressedAction = card.action
+        card.awaitedAction = ""
+        card.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    // The page's answer to the press (its `toggled`).
+    function finished(succeeded) {
+        if (!card.holding) return
+        card.awaitedAction = succeeded === (card.pressedAction === "connect") ? "disconnect" : "connect"
+        Qt.callLater(card.handBack)
+    }
+    function handBack() {
+        if (!card.holding || card.action !== card.awaitedAction || !card.actionEnabled) return
+        const button = card.action === "connect" ? connectButton : disconnectButton
+        if (!button.visible) return
+        card.holding = false
+        if (card.activeFocus) button.forceActiveFocus(Qt.TabFocusReason)
+    }
+    onActionChanged: Qt.callLater(card.handBack)
+    onActionEnabledChanged: Qt.callLater(card.handBack)
+    onActiveFocusChanged: if (!activeFocus) card.holding = false
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
+    Accessible.description: statusText
+
     objectName: "agent." + client
     implicitWidth: 300
     implicitHeight: column.implicitHeight + 28
@@ -31,6 +67,12 @@ Rectangle {
     color: Theme.card
     border.width: 1
     border.color: greenBorder ? Theme.alpha(Theme.green, 0.5) : Theme.alpha(Theme.secondary, 0.15)
+
+    FocusRing {
+        control: card
+        radius: card.radius + 2
+        shown: card.activeFocus
+    }
 
     ColumnLayout {
         id: column
@@ -87,6 +129,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             ThemedButton {
+                id: connectButton
                 objectName: "connect"
                 visible: card.action === "connect"
                 enabled: card.actionEnabled
@@ -95,15 +138,22 @@ Rectangle {
                 symbol: "link"
                 tint: Theme.color(card.tint)
                 Accessible.name: text + " " + card.title
-                onClicked: card.toggle(true)
+                onClicked: {
+                    card.hold(connectButton)
+                    card.toggle(true)
+                }
             }
             ThemedButton {
+                id: disconnectButton
                 objectName: "disconnect"
                 visible: card.action === "disconnect"
                 enabled: card.actionEnabled
                 text: qsTranslate("Corvalen", "Disconnect")
                 Accessible.name: text + " " + card.title
-                onClicked: card.toggle(false)
+                onClicked: {
+                    card.hold(disconnectButton)
+                    card.toggle(false)
+                }
             }
             Item {
                 Layout.fillWidth: true
