@@ -3,6 +3,7 @@
 // All Extra Copies and its confirmation. One copy of each set stays, the extras land in the fixture's
 // Trash, and a copy changed after the search stays where it is, counted in the notice. Every control Tab
 // reaches has a name.
+#include <QAccessible>
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
@@ -42,9 +43,29 @@ class DuplicatesWindowTest : public QObject {
         QVERIFY(f.click(scope));
         QQuickItem* choose = nullptr;
         QTRY_VERIFY((choose = f.visibleItem(QStringLiteral("duplicates.scope:choose"))));
+        // The menu says which scope is in force: its entries are checkable, the current one checked.
+        const auto checkedEntries = [&] {
+            QStringList checked;
+            QQuickItem* menu = choose->parentItem();
+            for (QQuickItem* entry : menu ? menu->childItems() : QList<QQuickItem*>()) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(entry);
+                if (!entry->objectName().startsWith(QLatin1String("duplicates.scope:")) || !face) continue;
+                if (!face->state().checkable)
+                    checked << QStringLiteral("not checkable: ") + entry->objectName();
+                if (face->state().checked) checked << entry->objectName();
+            }
+            return checked;
+        };
+        QTRY_COMPARE(checkedEntries(), QStringList{QStringLiteral("duplicates.scope:bigFiles")});
         QVERIFY(f.click(choose));
         QTRY_COMPARE(page->menuLabel(), QStringLiteral("Copies"));
         QCOMPARE(picker->requests.size(), size_t(1));
+        // A folder of the user's choosing: "Choose Folder…" is the one checked.
+        QVERIFY(f.click(scope));
+        QTRY_VERIFY(choose->isVisible());
+        QTRY_COMPARE(checkedEntries(), QStringList{QStringLiteral("duplicates.scope:choose")});
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!choose->isVisible());
 
         // The smallest minimum, then the search.
         QQuickItem* oneMB = nullptr;
