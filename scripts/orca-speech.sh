@@ -19,7 +19,9 @@
 # schedule's and language's lists opened and walked with Down, a stepper raised and lowered; Help's topics
 # (Tab, Down, Up); F10's menu, the View menu (Right from it) and a Large Files row's menu (the Menu key); a
 # move confirmed on Cleanup, the toast reached with F6 and Tab, and its Undo; the Disk Map entered folder by
-# folder with Return, three Downs, Tab along the path; the uninstall sheet opened twice. Each step waits for
+# folder with Return, three Downs, Tab along the path; the uninstall sheet opened twice; Large Files' third
+# row moved and where the focus lands, its headers and age choices (Shift+Tab, Right), History's ranges, and
+# the Delete Scan Data question (CORVALEN_ORCA_ONLY=keys runs only these, after the first scan). Each step waits for
 # what its key brings (read over the accessibility bus) and for Orca to fall quiet, then prints the lines
 # Orca spoke (its log's "SPEECH OUTPUT"). OUTPUT holds the same; OUTPUT.debug Orca's whole debug log. Exits 1
 # when a step never got what it waited for (listed at the end as NOT REACHED). Orca runs from a copy of its
