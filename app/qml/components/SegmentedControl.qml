@@ -53,8 +53,9 @@ Rectangle {
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 text: modelData.title
-                // The group's one Tab stop: the chosen segment, or the first while none is chosen.
-                focusPolicy: on || (control.chosenIndex < 0 && index === 0) ? Qt.StrongFocus : Qt.ClickFocus
+                // The group's one Tab stop: the chosen segment, or the first while none is chosen. (The Tab
+                // chain asks activeFocusOnTab itself: a focus policy changed later does not always reach it.)
+                activeFocusOnTab: on || (control.chosenIndex < 0 && index === 0)
                 hoverEnabled: true
                 leftPadding: 11
                 rightPadding: 11
