@@ -32,9 +32,11 @@ Rectangle {
         const count = options.length
         if (count < 2) return
         const to = (from + by + count) % count
-        chosen(options[to].key)
+        // The focus first: the segment left stops being a Tab stop as the choice changes, which Qt Quick
+        // refuses while it holds the focus.
         const item = segments.itemAt(to)
         if (item) item.forceActiveFocus(Qt.TabFocusReason)
+        chosen(options[to].key)
     }
 
     Row {
@@ -53,8 +55,7 @@ Rectangle {
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 text: modelData.title
-                // The group's one Tab stop: the chosen segment, or the first while none is chosen. (The Tab
-                // chain asks activeFocusOnTab itself: a focus policy changed later does not always reach it.)
+                // The group's one Tab stop: the chosen segment, or the first while none is chosen.
                 activeFocusOnTab: on || (control.chosenIndex < 0 && index === 0)
                 hoverEnabled: true
                 leftPadding: 11
@@ -78,6 +79,8 @@ Rectangle {
                 Keys.onEnterPressed: control.chosen(modelData.key)
                 onClicked: control.chosen(modelData.key)
                 contentItem: Text {
+                    // An abbreviation with words of its own for a reader: the segment's name says them.
+                    Accessible.ignored: segment.modelData.spoken !== undefined
                     text: segment.text
                     font: segment.font
                     color: Theme.primary

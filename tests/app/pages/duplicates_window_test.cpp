@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
+#include <functional>
+
 #include "duplicates_home.h"
 #include "pages/duplicates_page.h"
 #include "support/app_test.h"
@@ -46,17 +48,24 @@ class DuplicatesWindowTest : public QObject {
         // The menu says which scope is in force: its entries are checkable, the current one checked.
         const auto checkedEntries = [&] {
             QStringList checked;
-            QQuickItem* menu = choose->parentItem();
-            for (QQuickItem* entry : menu ? menu->childItems() : QList<QQuickItem*>()) {
-                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(entry);
-                if (!entry->objectName().startsWith(QLatin1String("duplicates.scope:")) || !face) continue;
-                if (!face->state().checkable)
-                    checked << QStringLiteral("not checkable: ") + entry->objectName();
-                if (face->state().checked) checked << entry->objectName();
-            }
+            QQuickItem* top = choose;
+            while (top->parentItem()) top = top->parentItem();
+            std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+                if (!item->isVisible()) return;
+                if (item->objectName().startsWith(QLatin1String("duplicates.scope:"))) {
+                    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+                    if (!face || !face->state().checkable)
+                        checked << QStringLiteral("not checkable: ") + item->objectName();
+                    else if (face->state().checked)
+                        checked << item->objectName();
+                }
+                for (QQuickItem* child : item->childItems()) visit(child);
+            };
+            visit(top);
             return checked;
         };
-        QTRY_COMPARE(checkedEntries(), QStringList{QStringLiteral("duplicates.scope:bigFiles")});
+        QTRY_VERIFY2(checkedEntries() == QStringList{QStringLiteral("duplicates.scope:bigFiles")},
+                     qPrintable(checkedEntries().join(QLatin1Char(','))));
         QVERIFY(f.click(choose));
         QTRY_COMPARE(page->menuLabel(), QStringLiteral("Copies"));
         QCOMPARE(picker->requests.size(), size_t(1));
