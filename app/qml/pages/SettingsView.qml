@@ -75,9 +75,9 @@ Item {
                         text: qsTranslate("Corvalen", "Clean up automatically after scheduled scans")
                         // What it would move now and the warning below, read with the switch they are about
                         // (neither is a control that Tab reaches).
-                        Accessible.description: [form.autopilotEnabled ? autopilotPreview.Accessible.name : "",
-                                                 form.showsScheduleWarning ? autopilotWarning.text : ""]
-                                                .filter(part => part.length > 0).join(". ")
+                        Accessible.description: (form.autopilotEnabled ? autopilotPreview.Accessible.name : "")
+                                                + (form.autopilotEnabled && form.showsScheduleWarning ? ". " : "")
+                                                + (form.showsScheduleWarning ? autopilotWarning.text : "")
                         checked: form.autopilotEnabled
                         onToggled: form.autopilotEnabled = checked
                         // A reader says nothing of a description that changes under the focus: the warning
