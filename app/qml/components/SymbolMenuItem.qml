@@ -16,6 +16,9 @@ MenuItem {
     // A click toggles the mark; the owner's choice decides it.
     onTriggered: if (marked) checked = Qt.binding(() => item.current)
     indicator: null
+    // A menu item tells assistive technology its mark only when told to.
+    Accessible.checkable: marked
+    Accessible.checked: checked
 
     contentItem: Row {
         leftPadding: 2
