@@ -117,6 +117,9 @@ void AppDelegate::openTrashFolder() {
     auto done = [model, folder](bool opened) {
         if (opened || !model) return;
         const QString where = QString::fromStdString(Format::shortPath(folder, model->home()));
+        // The toast's outcome would stand over the notice until it went: the failure shows (and is heard) at
+        // once instead. Undo stays in the Edit menu and in Cleanup.
+        model->trash()->clearLastOutcome();
         model->setNoticeIsSuccess(false);
         model->setNotice(Corvalen::tr("Couldn't open the Trash. Open %1 in your file manager.").arg(where));
     };

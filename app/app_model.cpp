@@ -759,8 +759,9 @@ void AppModel::showOnMap(const std::string& path) {
     setRoute(Route::map);
 }
 
-void AppModel::copy(const QString& text) {
+void AppModel::copy(const QString& text, bool told) {
     desktop_->copy(text);
+    if (told) announce(Corvalen::tr("Copied"));
 }
 
 void AppModel::reveal(const QString& path) {
@@ -773,6 +774,7 @@ void AppModel::revealPath(const std::string& path) {
 
 void AppModel::copyPath(const std::string& path) {
     desktop_->copyPath(path);
+    announce(Corvalen::tr("Copied"));
 }
 
 void AppModel::quickLookPath(const std::string& path) {

@@ -356,8 +356,9 @@ class AppModel final : public QObject {
     Q_INVOKABLE void showOnMap(const QString& path);
     // The same by the path's bytes, which may not be UTF-8.
     void showOnMap(const std::string& path);
-    // Clears the clipboard, then puts `text` on it as plain text.
-    Q_INVOKABLE void copy(const QString& text);
+    // Clears the clipboard, then puts `text` on it as plain text, and tells a screen reader so (unless `told`
+    // is false: the caller's own window tells it).
+    Q_INVOKABLE void copy(const QString& text, bool told = true);
     // Shows the item selected in its folder in the file manager; only for a path that begins with "/".
     // When nothing could show it, the notice says where to look.
     Q_INVOKABLE void reveal(const QString& path);

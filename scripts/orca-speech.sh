@@ -13,7 +13,7 @@
 # keyboard: "Scan my computer" on the welcome; right after it, the Edit menu with nothing to choose,
 # Projects' "Stale after" changed with Down and Up on the closed box, the Profile's language chosen from the
 # keyboard and its question, Cleanup's Clear pressed with Space and Tab after it, and an assistant's Connect
-# then Disconnect with Space (CORVALEN_ORCA_STEPS=focus: stop after these); six page changes in a row (Ctrl+2, Ctrl+3, Ctrl+Alt+1,
+# then Disconnect with Space (CORVALEN_ORCA_ONLY=focus: stop after these); six page changes in a row (Ctrl+2, Ctrl+3, Ctrl+Alt+1,
 # Ctrl+5, Ctrl+Alt+4, Ctrl+1); on Cleanup the npm cache ticked and "Move 1 to Trash" pressed with Space;
 # Large Files' Delete on its first row; Apps' uninstall sheet for "Inkwell" (Return on its row); Large
 # Files' Delete right after Ctrl+4; Cleanup filtered to the npm cache, moved, then Ctrl+Z wherever the focus
@@ -22,7 +22,9 @@
 # schedule's and language's lists opened and walked with Down, a stepper raised and lowered; Help's topics
 # (Tab, Down, Up); F10's menu, the View menu (Right from it) and a Large Files row's menu (the Menu key); a
 # move confirmed on Cleanup, the toast reached with F6 and Tab, and its Undo; the Disk Map entered folder by
-# folder with Return, three Downs, Tab along the path; the uninstall sheet opened twice. Each step waits for
+# folder with Return, three Downs, Tab along the path; the uninstall sheet opened twice; Large Files' third
+# row moved and where the focus lands, its headers and age choices (Shift+Tab, Right), History's ranges, and
+# the Delete Scan Data question (CORVALEN_ORCA_ONLY=keys runs only these, after the first scan). Each step waits for
 # what its key brings (read over the accessibility bus) and for Orca to fall quiet, then prints the lines
 # Orca spoke (its log's "SPEECH OUTPUT"). OUTPUT holds the same; OUTPUT.debug Orca's whole debug log. Exits 1
 # when a step never got what it waited for (listed at the end as NOT REACHED). Orca runs from a copy of its

@@ -309,6 +309,11 @@ QString keepTitle(bool kept) {
     return kept ? Corvalen::tr("Stop keeping") : Corvalen::tr("Keep — hide from suggestions");
 }
 
+QString keepNotice(const QString& name, bool kept) {
+    return kept ? Corvalen::tr("%1 kept: hidden from suggestions").arg(name)
+                : Corvalen::tr("%1 no longer kept: shown in suggestions again").arg(name);
+}
+
 std::vector<RowMenuEntry> rowMenu(const CleanupItem& item, bool kept) {
     using A = RowMenuEntry::Action;
     std::vector<RowMenuEntry> entries;

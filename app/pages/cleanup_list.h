@@ -183,6 +183,9 @@ struct RowMenuEntry {
 };
 std::vector<RowMenuEntry> rowMenu(const CleanupItem& item, bool kept);
 QString keepTitle(bool kept);
+// What a reader hears once the Keep entry did its work on the item read as `name`: kept (hidden from the
+// suggestions) or no longer kept.
+QString keepNotice(const QString& name, bool kept);
 QString rawText(RowMenuEntry::Action action);
 
 // The rows of recently moved batches: the newest six.

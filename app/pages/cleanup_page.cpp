@@ -7,6 +7,7 @@
 
 #include "analysis/de_nested_total.h"
 #include "app_model.h"
+#include "support/engine_texts.h"
 #include "support/saturating.h"
 #include "support/shown_key.h"
 #include "support/size_text.h"
@@ -32,6 +33,14 @@ CleanupPage::CleanupPage(QObject* parent)
               if (model() && confirmation_->canMove()) model()->trashSelection();
               return true;
           })) {
+    // "What moves: …" under the title, as every other question before a move says it.
+    confirmation_->setNames([this] {
+        QStringList names;
+        if (model())
+            for (const CleanupItem& item : model()->selectedItems())
+                if (item.trashable) names << spokenTitle(item);
+        return names;
+    });
     filter_.sort = storedCleanupSort();
     suggestions_ = std::make_shared<const CleanupSource>();
     kept_ = suggestions_;
@@ -321,7 +330,11 @@ void CleanupPage::perform(const QString& action, const QString& path) {
     } else if (action == QLatin1String("showOnMap")) {
         if (isOnDisk(item->path)) model()->showOnMap(item->path);
     } else if (action == QLatin1String("keep")) {
-        model()->setKeptPath(item->path, !model()->isKeptPath(item->path));
+        const bool kept = !model()->isKeptPath(item->path);
+        const QString notice = keepNotice(spokenTitle(*item), kept);
+        // The item leaves the list (or comes back) at once: nothing else says it happened.
+        model()->setKeptPath(item->path, kept);
+        model()->announce(notice);
     }
 }
 

@@ -539,9 +539,14 @@ QVariantList DuplicatesPage::suggestedFolders() const {
         const QString title = lastPathComponent(path);
         list.append(QVariantMap{{QStringLiteral("path"), QString::fromStdString(path)},
                                 {QStringLiteral("title"), title},
-                                {QStringLiteral("symbol"), QString::fromLatin1(rules::folderSymbol(title))}});
+                                {QStringLiteral("symbol"), QString::fromLatin1(rules::folderSymbol(title))},
+                                {QStringLiteral("current"), folderPath_ == path}});
     }
     return list;
+}
+
+bool DuplicatesPage::otherFolderChosen() const {
+    return folderPath_ && std::find(suggested_.begin(), suggested_.end(), *folderPath_) == suggested_.end();
 }
 
 QVariantList DuplicatesPage::minimumOptions() const {

@@ -208,8 +208,10 @@ class DuplicatesPage : public corvalen::ModelPage {
     Q_PROPERTY(QString menuSymbol READ menuSymbol NOTIFY scopeChanged)
     Q_PROPERTY(QString menuTooltip READ menuTooltip NOTIFY scopeChanged)
     Q_PROPERTY(QString introText READ introText NOTIFY scopeChanged)
-    // The suggested folders: a list of {path, title, symbol}.
+    // The suggested folders: a list of {path, title, symbol, current (the scope in force)}.
     Q_PROPERTY(QVariantList suggestedFolders READ suggestedFolders NOTIFY scopeChanged)
+    // A folder is the scope that is none of the suggested ones (one picked through Choose Folder…).
+    Q_PROPERTY(bool otherFolderChosen READ otherFolderChosen NOTIFY scopeChanged)
     // The picker's options ({key, title}) and its segment: 0 for none.
     Q_PROPERTY(QVariantList minimumOptions READ minimumOptions CONSTANT)
     Q_PROPERTY(int minimumSegment READ minimumSegment NOTIFY scopeChanged)
@@ -248,6 +250,7 @@ class DuplicatesPage : public corvalen::ModelPage {
     QString menuTooltip() const;
     QString introText() const { return DuplicatePageRules::introText(folderPath_, minimumMB_); }
     QVariantList suggestedFolders() const;
+    bool otherFolderChosen() const;
     QVariantList minimumOptions() const;
     int minimumSegment() const;
     bool scopeReady() const { return scopeReady_; }

@@ -82,8 +82,9 @@ void HistoryScope::setRangeText(const QString& raw) {
 QVariantList HistoryScope::ranges() const {
     QVariantList list;
     for (HistoryRange range : allCases<HistoryRange>())
-        list.append(QVariantMap{{QStringLiteral("raw"), history_range::raw(range)},
-                                {QStringLiteral("text"), history_range::shortText(range)}});
+        list.append(QVariantMap{{QStringLiteral("key"), history_range::raw(range)},
+                                {QStringLiteral("title"), history_range::shortText(range)},
+                                {QStringLiteral("spoken"), history_range::spokenText(range)}});
     return list;
 }
 

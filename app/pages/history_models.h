@@ -37,7 +37,7 @@ class HistoryScope : public corvalen::ModelPage {
     Q_PROPERTY(QString range READ rangeText WRITE setRangeText NOTIFY rangeChanged)
     Q_PROPERTY(QString label READ label NOTIFY rangeChanged)
     Q_PROPERTY(bool isAll READ isAll NOTIFY rangeChanged)
-    // The picker's segments in order: {raw, text}.
+    // The picker's segments in order: {key (the raw value), title, spoken (the title in words)}.
     Q_PROPERTY(QVariantList ranges READ ranges CONSTANT)
 
   public:

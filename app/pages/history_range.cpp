@@ -45,6 +45,24 @@ QString shortText(HistoryRange range) {
     return QString();
 }
 
+QString spokenText(HistoryRange range) {
+    switch (range) {
+        case HistoryRange::week:
+            return Corvalen::tr("1 week");
+        case HistoryRange::month:
+            return Corvalen::tr("1 month");
+        case HistoryRange::quarter:
+            return Corvalen::tr("3 months");
+        case HistoryRange::half:
+            return Corvalen::tr("6 months");
+        case HistoryRange::year:
+            return Corvalen::tr("1 year");
+        case HistoryRange::all:
+            return Corvalen::tr("All time");
+    }
+    return QString();
+}
+
 const char* sourceLabel(HistoryRange range) {
     switch (range) {
         case HistoryRange::week:

@@ -43,6 +43,8 @@ QString raw(HistoryRange range);
 
 // The picker's segment text ("1W") and the label ("past week"), in the interface language.
 QString shortText(HistoryRange range);
+// The segment as a screen reader says it ("1 week"): the short text is an abbreviation it would spell out.
+QString spokenText(HistoryRange range);
 QString label(HistoryRange range);
 // The label as written in the code, before translation ("past week").
 const char* sourceLabel(HistoryRange range);

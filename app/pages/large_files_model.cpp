@@ -5,12 +5,14 @@
 #include <map>
 
 #include "actions/trash_service.h"
+#include "analysis/analysis.h"
 #include "notify/format.h"
 #include "support/paths.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
 #include "support/spoken_name.h"
 #include "support/texts.h"
+#include "tools/duplicate_finder.h"
 #include "views/trash_confirmation.h"
 
 namespace corvalen {
@@ -149,6 +151,14 @@ QString kindLabel(FileKind kind) {
     return kitText(label(kind));
 }
 
+QString sortedColumnName(const QString& title, bool sorted, bool reverse) {
+    if (!sorted) return title;
+    //: A column header as a screen reader reads it: the column sorts the table, largest, newest or last first
+    return reverse ? Corvalen::tr("%1, sorted descending").arg(title)
+                   //: The column sorts the table, smallest, oldest or first first
+                   : Corvalen::tr("%1, sorted ascending").arg(title);
+}
+
 QString kindMenuText(const KindTotal& kind) {
     return Corvalen::tr("%1 · %2").arg(kindLabel(kind.kind), bytes(kind.total));
 }
@@ -159,7 +169,57 @@ QString largeFilesConfirmTitle(std::span<const LargeFile> confirming) {
         .arg(bytes(largeFilesFreed(confirming)));
 }
 
-QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, bool spoken) {
+LargeFileOwner largeFileOwner(std::string_view path, std::string_view home) {
+    if (home.empty()) return LargeFileOwner::you;
+    // The deepest store the path lies in decides, as the Overview's categories do.
+    std::string_view key;
+    std::size_t longest = 0;
+    for (const Analysis::BucketRule& rule : Analysis(std::string(home)).bucketRules()) {
+        const std::string_view prefix = rule.prefix;
+        const bool inside = path == prefix || (path.starts_with(prefix) && path.size() > prefix.size() &&
+                                               (prefix.ends_with('/') || path[prefix.size()] == '/'));
+        if (inside && prefix.size() >= longest) {
+            longest = prefix.size();
+            key = rule.key;
+        }
+    }
+    if (key == "ai") return LargeFileOwner::aiModels;
+    if (key == "pkg" || key == "caches") return LargeFileOwner::caches;
+    if (key == "vms") return LargeFileOwner::machines;
+    if (key == "docs" || key == "downloads" || key == "media" || key == "projects" || key == "home")
+        return DuplicateFinder::isUserFile(path, home) ? LargeFileOwner::you : LargeFileOwner::apps;
+    return LargeFileOwner::apps;
+}
+
+QString largeFilesOwnerText(std::span<const LargeFile> confirming, std::string_view home) {
+    std::set<LargeFileOwner> owners;
+    for (const LargeFile& file : confirming) owners.insert(largeFileOwner(file.path, home));
+    if (owners.size() > 1) {
+        return owners.contains(LargeFileOwner::you)
+                   ? Corvalen::tr("Some of these are your own files; the others are kept by apps and tools.")
+                   : Corvalen::tr("These are kept by apps and tools, not files you made.");
+    }
+    switch (owners.empty() ? LargeFileOwner::you : *owners.begin()) {
+        case LargeFileOwner::you:
+            return Corvalen::tr("These are your own files.");
+        case LargeFileOwner::aiModels:
+            return Corvalen::tr(
+                "These belong to AI models: the app that uses them has to download them again.");
+        case LargeFileOwner::caches:
+            return Corvalen::tr(
+                "These are caches and downloads: the tools that made them make them again when "
+                "they need them.");
+        case LargeFileOwner::machines:
+            return Corvalen::tr(
+                "These hold the data of containers or virtual machines: what uses them stops "
+                "working.");
+        case LargeFileOwner::apps:
+            return Corvalen::tr("These are kept by apps and tools, not files you made.");
+    }
+    return {};
+}
+
+QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, std::string_view home, bool spoken) {
     // Put together as it is, not looked up: the names are the user's own.
     QStringList names;
     for (const LargeFile& file : confirming)
@@ -167,8 +227,8 @@ QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, bool spo
     QString message = TrashConfirmation::listing(names);
     if (const auto linked = static_cast<qint64>(largeFilesKeptByLinks(confirming)); linked > 0)
         message += QStringLiteral("\n\n") + countText(kLinkedStay, linked);
-    message += QStringLiteral(
-        "\n\nThese are your own files. You can undo this in Cleanup › Recently moved to Trash.");
+    message += QStringLiteral("\n\n") + largeFilesOwnerText(confirming, home) + QLatin1Char(' ') +
+               Corvalen::tr("You can undo this in Cleanup › Recently moved to Trash.");
     return message;
 }
 

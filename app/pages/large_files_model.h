@@ -113,10 +113,23 @@ QString kindLabel(FileKind kind);
 
 // The confirmation: "Move 5 files (7.2 GB) to the Trash?" with what the move frees (largeFilesFreed: a file
 // whose other hard links stay frees nothing), and the names of the first four files, the number of the
-// others, how many keep their space through other links, and the reminder that Undo exists; `spoken`: the
-// names as a screen reader reads them (spokenName).
+// others, how many keep their space through other links, whose the files are (largeFilesOwnerText) and the
+// reminder that Undo exists; `spoken`: the names as a screen reader reads them (spokenName).
 QString largeFilesConfirmTitle(std::span<const LargeFile> confirming);
-QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, bool spoken = false);
+QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, std::string_view home = {},
+                                 bool spoken = false);
+
+// Whose a file under `home` is, for the confirmation's words: the user's own documents, or what a tool keeps
+// (AI model stores, caches and package stores, containers and virtual machines, any other app's data).
+// Without a home, every file is the user's own.
+enum class LargeFileOwner { you, aiModels, caches, machines, apps };
+LargeFileOwner largeFileOwner(std::string_view path, std::string_view home);
+// The confirmation's sentence on whose the files are: one owner's words, or a mixed one.
+QString largeFilesOwnerText(std::span<const LargeFile> confirming, std::string_view home);
+
+// A column header as a screen reader reads it: the title, and when the table is sorted by the column, which
+// way ("Size, sorted descending").
+QString sortedColumnName(const QString& title, bool sorted, bool reverse);
 
 // The last component of a path, and the short text of its folder ("~/Movies").
 QString largeFileName(std::string_view path);

@@ -172,10 +172,24 @@ void LargeFilesPage::takeSource(bool force) {
 
 void LargeFilesPage::rebuild() {
     const std::string current = pathAt(currentRow_);
+    // The current file gone from the files (moved away) rather than filtered out: the row that takes its
+    // place becomes current — the next one that stays, else the one before — so the focus stays where the
+    // keyboard was, not back at the top.
+    std::vector<std::string> successors;
+    if (!current.empty() && std::none_of(visible_.begin(), visible_.end(),
+                                         [&](const LargeFile& f) { return f.path == current; })) {
+        const auto& old = rows_->files();
+        for (std::size_t i = static_cast<std::size_t>(currentRow_) + 1; i < old.size(); ++i)
+            successors.push_back(old[i].path);
+        for (std::size_t i = static_cast<std::size_t>(currentRow_); i-- > 0;)
+            successors.push_back(old[i].path);
+    }
     const double now = model() ? model()->now() : 0;
     const std::string home = model() ? model()->home() : std::string();
     rows_->setRows(largeFileRows(visible_, filter_, now), selection_, home, now);
-    setCurrentRow(rows_->indexOf(current));
+    int row = rows_->indexOf(current);
+    for (std::size_t i = 0; row < 0 && i < successors.size(); ++i) row = rows_->indexOf(successors[i]);
+    setCurrentRow(row);
     emit rowsChanged();
     // The picked files are those of the selection among the new rows.
     emit selectionChanged();

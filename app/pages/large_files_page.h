@@ -195,12 +195,16 @@ class LargeFilesPage : public corvalen::ModelPage {
     TrashConfirmation* confirmation() const { return confirmation_; }
     // The files the confirmation asks about while it is up.
     const std::vector<LargeFile>& confirmingFiles() const { return confirming_; }
-    QString confirmMessage() const { return largeFilesConfirmMessage(confirming_); }
-    QString confirmSpokenMessage() const { return largeFilesConfirmMessage(confirming_, true); }
+    QString confirmMessage() const { return largeFilesConfirmMessage(confirming_, home()); }
+    QString confirmSpokenMessage() const { return largeFilesConfirmMessage(confirming_, home(), true); }
 
     // --- Actions ---
     // A click on a header: "path", "modified" or "size" (the Kind column sorts nothing).
     Q_INVOKABLE void sortBy(const QString& key);
+    // A header as a screen reader reads it (sortedColumnName).
+    Q_INVOKABLE static QString columnName(const QString& title, bool sorted, bool reverse) {
+        return sortedColumnName(title, sorted, reverse);
+    }
     // A click on a row: alone it selects the row; with Ctrl it adds or takes away the row; with Shift it
     // selects the rows from the last clicked one to this one (with Ctrl too, in addition).
     Q_INVOKABLE void clickRow(int row, int modifiers = 0);

@@ -128,6 +128,10 @@ void SettingsForm::attach(AppModel* model) {
             deleteProblem_ = message;
             emit deleteProblemChanged();
         });
+        watch(model->scanner(), &ScanController::scanEvent, [this](const ScanEvent& event) {
+            if (event.kind == ScanEvent::Kind::cleared)
+                emit scanDataDeleted(Corvalen::tr("Scan data deleted"));
+        });
         UpdateController* updates = model->updates();
         for (auto signal : {&UpdateController::availableChanged, &UpdateController::lastCheckChanged})
             watch(updates, signal, this, &SettingsForm::updatesChanged);
@@ -407,7 +411,8 @@ QString SettingsForm::cliCaption() const {
 }
 
 void SettingsForm::copyInstallCommand() {
-    if (model()) model()->copy(installCommandText());
+    // The Settings window tells it itself: the main window's notices are not heard from here.
+    if (model()) model()->copy(installCommandText(), false);
 }
 
 // --- Data & Privacy ---

@@ -205,6 +205,8 @@ class SettingsForm : public corvalen::ModelPage {
     Q_INVOKABLE void openHelp();
 
   signals:
+    // The scan data is gone (Delete Scan Data did its work): what a reader hears.
+    void scanDataDeleted(const QString& notice);
     void scheduleIndexChanged();
     void scheduleStatusChanged();
     void autopilotChanged();

@@ -133,7 +133,11 @@ QVariant UninstallLeftoverModel::data(const QModelIndex& index, int role) const 
         case CheckedRole:
             return chosen_.contains(leftover.path);
         case AccessibleNameRole:
-            return Corvalen::tr("Include %1").arg(localized(leftover.kind));
+            // Several leftovers may be of one kind: the tick says which one it takes, and how much.
+            //: A leftover's tick: its kind, its shortened path, its size
+            return Corvalen::tr("Include %1, %2, %3")
+                .arg(localized(leftover.kind), spokenName(Format::shortPath(leftover.path, home_)),
+                     bytes(leftover.size));
         case SpokenDetailRole:
             return spokenName(Format::shortPath(leftover.path, home_));
         default:

@@ -10,6 +10,7 @@
 #include "analysis/moved_inside.h"
 #include "scanning/cancel_token.h"
 #include "support/run_in_pool.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "tools/duplicate_finder.h"
 
@@ -29,10 +30,9 @@ std::function<void(const std::string&)>& afterUndo() {
 
 // What a fully successful Undo brought back: the item's name when it was one, else how many.
 QString putBackText(const std::vector<std::string>& restored) {
-    if (restored.size() == 1) {
-        const QString path = QString::fromStdString(restored.front());
-        return Corvalen::tr("Put back %1 from the Trash.").arg(path.section(QLatin1Char('/'), -1, -1));
-    }
+    // A name that is not UTF-8 written with "\xhh", as every other place writes it, not with U+FFFD.
+    if (restored.size() == 1)
+        return Corvalen::tr("Put back %1 from the Trash.").arg(spokenLastComponent(restored.front()));
     return countText(kItemsPutBack, qint64(restored.size()));
 }
 

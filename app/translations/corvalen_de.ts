@@ -2978,6 +2978,69 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Corvalen will open in %1.</source>
         <translation>Corvalen öffnet sich auf %1.</translation>
     </message>
+    <message>
+        <source>%1 kept: hidden from suggestions</source>
+        <translation>%1 behalten: in den Vorschlägen ausgeblendet</translation>
+    </message>
+    <message>
+        <source>%1 no longer kept: shown in suggestions again</source>
+        <translation>%1 nicht mehr behalten: wieder in den Vorschlägen</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Gesamter Zeitraum</translation>
+    </message>
+    <message>
+        <source>%1, sorted descending</source>
+        <extracomment>A column header as a screen reader reads it: the column sorts the table, largest, newest or last first</extracomment>
+        <translation>%1, absteigend sortiert</translation>
+    </message>
+    <message>
+        <source>%1, sorted ascending</source>
+        <extracomment>The column sorts the table, smallest, oldest or first first</extracomment>
+        <translation>%1, aufsteigend sortiert</translation>
+    </message>
+    <message>
+        <source>Some of these are your own files; the others are kept by apps and tools.</source>
+        <translation>Einige davon sind Ihre eigenen Dateien, die übrigen gehören Apps und Werkzeugen.</translation>
+    </message>
+    <message>
+        <source>These are kept by apps and tools, not files you made.</source>
+        <translation>Diese gehören Apps und Werkzeugen, nicht von Ihnen erstellte Dateien.</translation>
+    </message>
+    <message>
+        <source>These are your own files.</source>
+        <translation>Das sind Ihre eigenen Dateien.</translation>
+    </message>
+    <message>
+        <source>These belong to AI models: the app that uses them has to download them again.</source>
+        <translation>Diese gehören zu KI-Modellen: Die App, die sie nutzt, muss sie erneut herunterladen.</translation>
+    </message>
+    <message>
+        <source>These are caches and downloads: the tools that made them make them again when they need them.</source>
+        <translation>Das sind Caches und Downloads: Die Werkzeuge, die sie angelegt haben, legen sie bei Bedarf neu an.</translation>
+    </message>
+    <message>
+        <source>These hold the data of containers or virtual machines: what uses them stops working.</source>
+        <translation>Diese enthalten Daten von Containern oder virtuellen Maschinen: Was sie nutzt, funktioniert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>You can undo this in Cleanup › Recently moved to Trash.</source>
+        <translation>Sie können das unter Aufräumen › Kürzlich in den Papierkorb verschoben rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Scan data deleted</source>
+        <translation>Scandaten gelöscht</translation>
+    </message>
+    <message>
+        <source>Include %1, %2, %3</source>
+        <extracomment>A leftover&apos;s tick: its kind, its shortened path, its size</extracomment>
+        <translation>%1 einbeziehen, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2978,6 +2978,69 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Corvalen will open in %1.</source>
         <translation>Corvalen will open in %1.</translation>
     </message>
+    <message>
+        <source>%1 kept: hidden from suggestions</source>
+        <translation>%1 kept: hidden from suggestions</translation>
+    </message>
+    <message>
+        <source>%1 no longer kept: shown in suggestions again</source>
+        <translation>%1 no longer kept: shown in suggestions again</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>%1, sorted descending</source>
+        <extracomment>A column header as a screen reader reads it: the column sorts the table, largest, newest or last first</extracomment>
+        <translation>%1, sorted descending</translation>
+    </message>
+    <message>
+        <source>%1, sorted ascending</source>
+        <extracomment>The column sorts the table, smallest, oldest or first first</extracomment>
+        <translation>%1, sorted ascending</translation>
+    </message>
+    <message>
+        <source>Some of these are your own files; the others are kept by apps and tools.</source>
+        <translation>Some of these are your own files; the others are kept by apps and tools.</translation>
+    </message>
+    <message>
+        <source>These are kept by apps and tools, not files you made.</source>
+        <translation>These are kept by apps and tools, not files you made.</translation>
+    </message>
+    <message>
+        <source>These are your own files.</source>
+        <translation>These are your own files.</translation>
+    </message>
+    <message>
+        <source>These belong to AI models: the app that uses them has to download them again.</source>
+        <translation>These belong to AI models: the app that uses them has to download them again.</translation>
+    </message>
+    <message>
+        <source>These are caches and downloads: the tools that made them make them again when they need them.</source>
+        <translation>These are caches and downloads: the tools that made them make them again when they need them.</translation>
+    </message>
+    <message>
+        <source>These hold the data of containers or virtual machines: what uses them stops working.</source>
+        <translation>These hold the data of containers or virtual machines: what uses them stops working.</translation>
+    </message>
+    <message>
+        <source>You can undo this in Cleanup › Recently moved to Trash.</source>
+        <translation>You can undo this in Cleanup › Recently moved to Trash.</translation>
+    </message>
+    <message>
+        <source>Scan data deleted</source>
+        <translation>Scan data deleted</translation>
+    </message>
+    <message>
+        <source>Include %1, %2, %3</source>
+        <extracomment>A leftover&apos;s tick: its kind, its shortened path, its size</extracomment>
+        <translation>Include %1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

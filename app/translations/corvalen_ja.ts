@@ -2915,6 +2915,69 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Corvalen will open in %1.</source>
         <translation>Corvalen は %1 で開きます。</translation>
     </message>
+    <message>
+        <source>%1 kept: hidden from suggestions</source>
+        <translation>%1 を保持しました：提案に表示されません</translation>
+    </message>
+    <message>
+        <source>%1 no longer kept: shown in suggestions again</source>
+        <translation>%1 の保持を解除しました：再び提案に表示されます</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1週間</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>全期間</translation>
+    </message>
+    <message>
+        <source>%1, sorted descending</source>
+        <extracomment>A column header as a screen reader reads it: the column sorts the table, largest, newest or last first</extracomment>
+        <translation>%1、降順で並べ替え</translation>
+    </message>
+    <message>
+        <source>%1, sorted ascending</source>
+        <extracomment>The column sorts the table, smallest, oldest or first first</extracomment>
+        <translation>%1、昇順で並べ替え</translation>
+    </message>
+    <message>
+        <source>Some of these are your own files; the others are kept by apps and tools.</source>
+        <translation>一部はあなた自身のファイルで、残りはアプリやツールが保持しているものです。</translation>
+    </message>
+    <message>
+        <source>These are kept by apps and tools, not files you made.</source>
+        <translation>これらはアプリやツールが保持しているもので、あなたが作ったファイルではありません。</translation>
+    </message>
+    <message>
+        <source>These are your own files.</source>
+        <translation>これらはあなた自身のファイルです。</translation>
+    </message>
+    <message>
+        <source>These belong to AI models: the app that uses them has to download them again.</source>
+        <translation>これらは AI モデルのものです。使っているアプリはもう一度ダウンロードする必要があります。</translation>
+    </message>
+    <message>
+        <source>These are caches and downloads: the tools that made them make them again when they need them.</source>
+        <translation>これらはキャッシュとダウンロードです。作成したツールが必要なときに再び作成します。</translation>
+    </message>
+    <message>
+        <source>These hold the data of containers or virtual machines: what uses them stops working.</source>
+        <translation>これらにはコンテナや仮想マシンのデータが入っています。それを使うものは動かなくなります。</translation>
+    </message>
+    <message>
+        <source>You can undo this in Cleanup › Recently moved to Trash.</source>
+        <translation>クリーンアップ › 最近ゴミ箱に移動した項目 で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Scan data deleted</source>
+        <translation>スキャンデータを削除しました</translation>
+    </message>
+    <message>
+        <source>Include %1, %2, %3</source>
+        <extracomment>A leftover&apos;s tick: its kind, its shortened path, its size</extracomment>
+        <translation>%1 を含める、%2、%3</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2915,6 +2915,69 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Corvalen will open in %1.</source>
         <translation>Corvalen %1 dilinde açılacak.</translation>
     </message>
+    <message>
+        <source>%1 kept: hidden from suggestions</source>
+        <translation>%1 tutuldu: önerilerde gizlendi</translation>
+    </message>
+    <message>
+        <source>%1 no longer kept: shown in suggestions again</source>
+        <translation>%1 artık tutulmuyor: önerilerde yeniden gösteriliyor</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 hafta</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Tüm zamanlar</translation>
+    </message>
+    <message>
+        <source>%1, sorted descending</source>
+        <extracomment>A column header as a screen reader reads it: the column sorts the table, largest, newest or last first</extracomment>
+        <translation>%1, azalan sırada</translation>
+    </message>
+    <message>
+        <source>%1, sorted ascending</source>
+        <extracomment>The column sorts the table, smallest, oldest or first first</extracomment>
+        <translation>%1, artan sırada</translation>
+    </message>
+    <message>
+        <source>Some of these are your own files; the others are kept by apps and tools.</source>
+        <translation>Bunların bazıları sizin kendi dosyalarınız; diğerlerini uygulamalar ve araçlar tutuyor.</translation>
+    </message>
+    <message>
+        <source>These are kept by apps and tools, not files you made.</source>
+        <translation>Bunları uygulamalar ve araçlar tutuyor; sizin oluşturduğunuz dosyalar değil.</translation>
+    </message>
+    <message>
+        <source>These are your own files.</source>
+        <translation>Bunlar sizin kendi dosyalarınız.</translation>
+    </message>
+    <message>
+        <source>These belong to AI models: the app that uses them has to download them again.</source>
+        <translation>Bunlar yapay zekâ modellerine ait: onları kullanan uygulama yeniden indirmek zorunda kalır.</translation>
+    </message>
+    <message>
+        <source>These are caches and downloads: the tools that made them make them again when they need them.</source>
+        <translation>Bunlar önbellekler ve indirmeler: onları oluşturan araçlar gerektiğinde yeniden oluşturur.</translation>
+    </message>
+    <message>
+        <source>These hold the data of containers or virtual machines: what uses them stops working.</source>
+        <translation>Bunlar kapsayıcıların veya sanal makinelerin verilerini tutuyor: onları kullanan şey çalışmayı bırakır.</translation>
+    </message>
+    <message>
+        <source>You can undo this in Cleanup › Recently moved to Trash.</source>
+        <translation>Bunu Temizlik › Son çöp kutusuna taşınanlar bölümünden geri alabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Scan data deleted</source>
+        <translation>Tarama verileri silindi</translation>
+    </message>
+    <message>
+        <source>Include %1, %2, %3</source>
+        <extracomment>A leftover&apos;s tick: its kind, its shortened path, its size</extracomment>
+        <translation>%1 dahil et, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

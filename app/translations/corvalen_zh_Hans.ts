@@ -2915,6 +2915,69 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Corvalen will open in %1.</source>
         <translation>Corvalen 将以 %1 打开。</translation>
     </message>
+    <message>
+        <source>%1 kept: hidden from suggestions</source>
+        <translation>已保留 %1：不再出现在建议中</translation>
+    </message>
+    <message>
+        <source>%1 no longer kept: shown in suggestions again</source>
+        <translation>已不再保留 %1：重新出现在建议中</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 周</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>全部时间</translation>
+    </message>
+    <message>
+        <source>%1, sorted descending</source>
+        <extracomment>A column header as a screen reader reads it: the column sorts the table, largest, newest or last first</extracomment>
+        <translation>%1，降序排列</translation>
+    </message>
+    <message>
+        <source>%1, sorted ascending</source>
+        <extracomment>The column sorts the table, smallest, oldest or first first</extracomment>
+        <translation>%1，升序排列</translation>
+    </message>
+    <message>
+        <source>Some of these are your own files; the others are kept by apps and tools.</source>
+        <translation>其中一些是你自己的文件，其余由应用和工具保存。</translation>
+    </message>
+    <message>
+        <source>These are kept by apps and tools, not files you made.</source>
+        <translation>这些由应用和工具保存，不是你创建的文件。</translation>
+    </message>
+    <message>
+        <source>These are your own files.</source>
+        <translation>这些是你自己的文件。</translation>
+    </message>
+    <message>
+        <source>These belong to AI models: the app that uses them has to download them again.</source>
+        <translation>这些属于 AI 模型：使用它们的应用需要重新下载。</translation>
+    </message>
+    <message>
+        <source>These are caches and downloads: the tools that made them make them again when they need them.</source>
+        <translation>这些是缓存和下载内容：生成它们的工具会在需要时重新生成。</translation>
+    </message>
+    <message>
+        <source>These hold the data of containers or virtual machines: what uses them stops working.</source>
+        <translation>这些存放着容器或虚拟机的数据：使用它们的程序将无法运行。</translation>
+    </message>
+    <message>
+        <source>You can undo this in Cleanup › Recently moved to Trash.</source>
+        <translation>你可以在“清理 › 最近移到废纸篓”中撤销此操作。</translation>
+    </message>
+    <message>
+        <source>Scan data deleted</source>
+        <translation>扫描数据已删除</translation>
+    </message>
+    <message>
+        <source>Include %1, %2, %3</source>
+        <extracomment>A leftover&apos;s tick: its kind, its shortened path, its size</extracomment>
+        <translation>包括 %1，%2，%3</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

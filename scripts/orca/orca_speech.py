@@ -377,8 +377,13 @@ def run(driver, window):
         driver.tab_to(welcome, "Scan my computer")
         driver.step("Scan my computer", "space", headline, "the Overview after the first scan")
 
+    # CORVALEN_ORCA_ONLY=keys or =focus: only the keyboard's ways, or only the focus's steps, after the first scan.
+    only = os.environ.get("CORVALEN_ORCA_ONLY")
+    if only == "keys":
+        keyboard_ways(driver, window)
+        return
     focus_never_nowhere(driver, window)
-    if os.environ.get("CORVALEN_ORCA_STEPS") == "focus":
+    if only == "focus":
         return
 
     # Six page changes in a row.
@@ -432,6 +437,44 @@ def run(driver, window):
 
     duplicates_search_and_removal(driver, window)
     choices_and_ways(driver, window)
+    keyboard_ways(driver, window)
+
+
+def keyboard_ways(driver, window):
+    """Large Files: a move from the third row and where the focus is then, the sorted column's header, the
+    age choices (one Tab stop, Right chooses the next); History's ranges; Settings' Delete Scan Data
+    question and where it opens."""
+    driver.open("Large Files")
+    for _ in range(3):
+        driver.step("Down in the files", "Down")
+    driver.step("Delete on the third file", "Delete", window.dialog, "the confirmation")
+    driver.step("Return moves it", "Return", lambda: not window.dialog(), "the confirmation closed")
+    driver.log.quiet(settle=2.0, timeout=10.0)
+    driver.say(focus_line(window))
+    driver.step("Shift+Tab to the Size header", "shift+Tab")
+    for _ in range(4):
+        driver.step("Shift+Tab", "shift+Tab")
+    driver.say(focus_line(window))
+    driver.step("Right in the age choices", "Right")
+    driver.step("Tab from the age choices", "Tab")
+
+    driver.open("History")
+    driver.tab_to(lambda n: window.role(n) == "radio button", "a range")
+    driver.say(focus_line(window))
+    driver.step("Right in the ranges", "Right")
+    driver.step("Tab from the ranges", "Tab")
+
+    def settings():
+        return window.find(lambda n: window.role(n) == "frame" and window.name(n) == "Settings")
+
+    driver.step("Ctrl+, opens Settings", "ctrl+comma", lambda: settings() is not None and window.has(
+        settings(), window.at.STATE_ACTIVE), "the Settings window, active")
+    driver.tab_to(driver.named("Delete Scan Data…", "push button"), "Delete Scan Data…")
+    driver.step("Space on Delete Scan Data…", "space", window.dialog, "the question")
+    driver.say(focus_line(window))
+    driver.step("Escape", "Escape", lambda: not window.dialog(), "the question closed")
+    driver.step("Escape closes Settings", "Escape", lambda: settings() is None, "Settings closed")
+    take_keyboard(window)
 
 
 def focus_never_nowhere(driver, window):

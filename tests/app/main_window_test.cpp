@@ -563,6 +563,21 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(toast->findChild<QQuickItem*>(QStringLiteral("title"))->property("text").toString(),
                      *f.model->notice());
         QVERIFY(f.desktop->folders.empty());
+
+        // From the toast of a move, whose outcome would stand over the notice until it went: the failure
+        // shows at once, in its place.
+        f.model->setNotice(std::nullopt);
+        f.model->trash()->trash({{f.home + "/code/site/package.json", 100}},
+                                TrashService::Origin::userChoice);
+        QTRY_VERIFY(f.model->trash()->lastOutcome());
+        QQuickItem* open = nullptr;
+        QTRY_VERIFY((open = WindowFixture::visibleItemBelow(toast, QStringLiteral("openTrash"))) != nullptr);
+        QMetaObject::invokeMethod(open, "clicked");
+        QTRY_COMPARE(f.desktop->trashes.size(), size_t(3));
+        QTRY_VERIFY(f.model->notice());
+        QVERIFY(!f.model->trash()->lastOutcome());
+        QTRY_COMPARE(toast->findChild<QQuickItem*>(QStringLiteral("title"))->property("text").toString(),
+                     *f.model->notice());
     }
 
     void windowsTakeTheApplicationsPalette() {

@@ -308,6 +308,8 @@ class TrashCoordinatorTest : public QObject {
             int blocked;
             QString notice;
             QString restored;
+            // The moved items' names: this and their number.
+            std::string stem = "f";
         };
         const std::vector<Case> cases = {
             {"two restored, one failed", 3, 1,
@@ -320,6 +322,9 @@ class TrashCoordinatorTest : public QObject {
              QString()},
             {"all restored", 2, 0, QString(), "Put back 2 items from the Trash."},
             {"the one restored", 1, 0, QString(), "Put back f0 from the Trash."},
+            // A name that is not UTF-8 reads as everywhere else, each such byte as "\xhh", not as U+FFFD.
+            {"the one restored, not UTF-8", 1, 0, QString(), "Put back caf\\xe9-0 from the Trash.",
+             "caf\xe9-"},
         };
         for (const Case& c : cases) {
             Fixture f;
@@ -327,7 +332,7 @@ class TrashCoordinatorTest : public QObject {
             coordinator.setReportDate([] { return std::optional<double>(kNow - 100); });
             std::vector<TrashService::Item> items;
             for (int i = 0; i < c.moved; ++i)
-                items.push_back({f.file("work/f" + std::to_string(i)), 4, Origin::userChoice});
+                items.push_back({f.file("work/" + c.stem + std::to_string(i)), 4, Origin::userChoice});
             coordinator.trash(items);
             QTRY_VERIFY(!coordinator.isTrashing());
             const std::string batch = coordinator.lastOutcome()->batch;

@@ -11,7 +11,8 @@ import Corvalen
 //   ThemedDialog { title: qsTranslate("Corvalen", "Remove?"); acceptText: qsTranslate("Corvalen", "Move to Trash"); rejectText: qsTranslate("Corvalen", "Cancel")
 //                  destructive: true; onAccepted: …; Label { text: … } }
 // `alternativeText` adds a third button at the left (Skip This Version); it emits `alternative()` and closes.
-// As it opens the focus goes onto `initialFocus` (the accept button while it can be pressed, else Cancel),
+// As it opens the focus goes onto `initialFocus` (the accept button while it can be pressed, else Cancel;
+// Cancel for a question with `deletes`, so that Return alone never removes anything for good),
 // stays inside while it is open, and goes back to where it was when it closes (DialogFocus).
 Dialog {
     id: dialog
@@ -25,6 +26,8 @@ Dialog {
     property string rejectText
     property string alternativeText
     property bool destructive: false
+    // The accept button removes something that no Undo brings back: the question opens on Cancel.
+    property bool deletes: false
     // False: the accept button is disabled and Return does not accept.
     property bool acceptEnabled: true
     // False: the title names the dialog to a screen reader only (the content shows its own).
@@ -32,7 +35,8 @@ Dialog {
     // The width of the content; the dialog never gets wider than its window allows.
     property real bodyWidth: 380
     // The control that takes the focus as the dialog opens.
-    property Item initialFocus: acceptButton.enabled || !rejectButton.visible ? acceptButton : rejectButton
+    property Item initialFocus: (acceptButton.enabled && !dialog.deletes) || !rejectButton.visible ? acceptButton
+                                                                                  : rejectButton
 
     signal alternative()
 

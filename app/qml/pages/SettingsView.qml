@@ -73,10 +73,32 @@ Item {
                         objectName: "autopilotToggle"
                         Layout.fillWidth: true
                         text: qsTranslate("Corvalen", "Clean up automatically after scheduled scans")
-                        // The warning below, read with the switch it is about.
-                        Accessible.description: form.showsScheduleWarning ? autopilotWarning.text : ""
+                        // What it would move now and the warning below, read with the switch they are about
+                        // (neither is a control that Tab reaches).
+                        Accessible.description: (form.autopilotEnabled ? autopilotPreview.Accessible.name : "")
+                                                + (form.autopilotEnabled && form.showsScheduleWarning ? ". " : "")
+                                                + (form.showsScheduleWarning ? autopilotWarning.text : "")
                         checked: form.autopilotEnabled
                         onToggled: form.autopilotEnabled = checked
+                        // A reader says nothing of a description that changes under the focus: the warning
+                        // that comes with turning the switch on is told as it appears.
+                        Item {
+                            id: spokenWarning
+                            objectName: "spokenWarning"
+                            property bool told: false
+                            width: 1
+                            height: 1
+                            visible: told && form.showsScheduleWarning
+                            Accessible.role: Accessible.Notification
+                            Accessible.name: autopilotWarning.text
+                            Announcer {
+                                id: warningAnnouncer
+                                target: spokenWarning
+                                onTelling: spokenWarning.told = true
+                            }
+                        }
+                        readonly property bool warns: form.showsScheduleWarning
+                        onWarnsChanged: if (warns) warningAnnouncer.announce()
                     }
                     SettingsRow {
                         label: qsTranslate("Corvalen", "Only items unused for")
@@ -94,6 +116,7 @@ Item {
                         visible: form.autopilotEnabled
                         label: qsTranslate("Corvalen", "Right now it would move")
                         Text {
+                            id: autopilotPreview
                             objectName: "autopilotPreview"
                             text: form.previewText
                             color: Theme.secondary
@@ -242,6 +265,7 @@ Item {
                                 form.copyInstallCommand()
                                 copied = true
                                 copiedTimer.restart()
+                                settingsNote.say(qsTranslate("Corvalen", "Copied"))
                             }
                             Timer {
                                 id: copiedTimer
@@ -390,6 +414,7 @@ Item {
         acceptText: qsTranslate("Corvalen", "Delete Scan Data")
         rejectText: qsTranslate("Corvalen", "Cancel")
         destructive: true
+        deletes: true
         onAccepted: form.deleteScanData()
 
         Text {
@@ -402,6 +427,12 @@ Item {
         }
     }
 
+    // What the form did where nothing shows it (a copy, the scan data deleted), told to a screen reader.
+    SpokenNote {
+        id: settingsNote
+        objectName: "settingsNote"
+    }
+
     AlertDialog {
         id: deleteProblem
         objectName: "deleteProblem"
@@ -411,6 +442,7 @@ Item {
     }
     Connections {
         target: form
+        function onScanDataDeleted(notice) { settingsNote.say(notice) }
         function onDeleteProblemChanged() {
             if (form.deleteProblem.length > 0) deleteProblem.open()
         }

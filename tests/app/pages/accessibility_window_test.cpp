@@ -716,8 +716,8 @@ class AccessibilityWindowTest : public QObject {
                                                  "seeAllSuggestions", "overviewTile0", "reviewAllInCleanup"}
                                   << QStringList{"@system", "@light", "@dark"};
         QTest::newRow("cleanup") << "cleanup" << QStringList{"search:npm"}
-                                 << QStringList{"cleanup.search", "cleanup.sort", "segment:safe",
-                                                "cleanup.kept", "cleanup.check:*"}
+                                 << QStringList{"cleanup.search", "cleanup.sort", "segment:", "cleanup.kept",
+                                                "cleanup.check:*"}
                                  << QStringList{"Select npm cache", "@cleanup.kept", "@segment:safe",
                                                 "@cleanup.chip:*"};
         QTest::newRow("map") << "map" << QStringList{"shown:mapRings"}
@@ -746,7 +746,7 @@ class AccessibilityWindowTest : public QObject {
                                                    "keep"}
                                     << QStringList{"@keep", "@segment:5"};
         QTest::newRow("apps") << "apps" << QStringList{"wait:appsPage.hasApps", "search:tessel"}
-                              << QStringList{"segment:leftovers", "appSearch", "appSort", "appButton"}
+                              << QStringList{"segment:installed", "appSearch", "appSort", "appButton"}
                               << QStringList{"@segment:installed"};
         QTest::newRow("apps leftovers")
             << "apps"
@@ -762,7 +762,7 @@ class AccessibilityWindowTest : public QObject {
                               << QStringList{"@developerDetails"};
         QTest::newRow("whatsNew") << "whatsNew" << none << QStringList{"toolbarScan"} << none;
         QTest::newRow("profile") << "profile" << none
-                                 << QStringList{"choosePhoto", "firstName.field", "segment:dark",
+                                 << QStringList{"choosePhoto", "firstName.field", "segment:system",
                                                 "languagePicker", "openSettings"}
                                  << QStringList{"@segment:dark"};
     }

@@ -29,6 +29,7 @@
 #include "support/app_test.h"
 #include "support/model_fixture.h"
 #include "support/saturating.h"
+#include "support/size_text.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -675,6 +676,12 @@ class UninstallSheetTest : public QObject {
                  QStringLiteral("~/.config/r\\xe9sum\\xe9"));
         QCOMPARE(rows->data(rows->index(1), UninstallLeftoverModel::SpokenDetailRole).toString(),
                  QStringLiteral("~/.config/r\\xe8sum\\xe8"));
+        // Two leftovers of one kind: each tick says which one it takes and how much.
+        const QString kind = rows->data(rows->index(0), UninstallLeftoverModel::TitleRole).toString();
+        QCOMPARE(rows->data(rows->index(0), UninstallLeftoverModel::AccessibleNameRole).toString(),
+                 QStringLiteral("Include %1, ~/.config/r\\xe9sum\\xe9, %2").arg(kind, bytes(4)));
+        QCOMPARE(rows->data(rows->index(1), UninstallLeftoverModel::AccessibleNameRole).toString(),
+                 QStringLiteral("Include %1, ~/.config/r\\xe8sum\\xe8, %2").arg(kind, bytes(4)));
 
         sheet.reveal();
         QVERIFY(f.desktop->revealed.empty());

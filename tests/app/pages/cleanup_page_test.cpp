@@ -340,6 +340,53 @@ class CleanupPageTest : public QObject {
         QVERIFY(f.model->quickLookURL().isEmpty());
     }
 
+    // The question before a move names what moves, each name read apart when it is not UTF-8 and shown as
+    // the list shows it; Keep says what it did, both ways.
+    void theQuestionNamesWhatMovesAndKeepSaysWhatItDid() {
+        PageFixture f(PageFixture::Options::withProjects({"code/two\xFE"}));
+        QVERIFY(f.openModel());
+        CleanupPage page;
+        page.setModel(f.model.get());
+        const QString odd = QString::fromStdString(f.path("code/two\xFE/node_modules"));
+        const QString npm = f.qpath(PageFixture::kNpmCache);
+        QVERIFY(page.rows()->rowOf(odd) >= 0 && page.rows()->rowOf(npm) >= 0);
+        const auto title = [&](const QString& key, int role) {
+            return value(*page.rows(), key, role).toString();
+        };
+        const QString oddSpoken = title(odd, CleanupRows::SpokenTitleRole);
+        QVERIFY(oddSpoken.endsWith(QLatin1String("two\\xfe")));
+        page.toggle(odd);
+        page.toggle(npm);
+        page.askToMove();
+        QVERIFY(page.confirmation()->confirming());
+        QStringList spoken, shown;
+        for (const CleanupItem& item : f.model->selectedItems()) {
+            const QString key = QString::fromStdString(item.path);
+            spoken << title(key, CleanupRows::SpokenTitleRole);
+            shown << title(key, CleanupRows::TitleRole);
+        }
+        QCOMPARE(spoken.size(), 2);
+        QVERIFY(spoken.contains(oddSpoken));
+        QCOMPARE(page.confirmation()->spokenListing(), QStringLiteral("What moves: ") + spoken.join('\n'));
+        QCOMPARE(page.confirmation()->listing(), shown.join('\n'));
+        page.confirmation()->cancel();
+        QCOMPARE(page.confirmation()->spokenListing(), QString());
+
+        QSignalSpy told(f.model.get(), &AppModel::announced);
+        page.perform(QStringLiteral("keep"), npm);
+        QTRY_VERIFY(f.model->isKeptPath(f.path(PageFixture::kNpmCache)));
+        QCOMPARE(told.count(), 1);
+        const QString keptWords = told.at(0).at(0).toString();
+        QVERIFY2(keptWords.endsWith(QLatin1String(" kept: hidden from suggestions")), qPrintable(keptWords));
+        page.setShowKept(true);
+        page.perform(QStringLiteral("keep"), npm);
+        QTRY_VERIFY(!f.model->isKeptPath(f.path(PageFixture::kNpmCache)));
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(told.at(1).at(0).toString(),
+                 keptWords.section(QLatin1String(" kept: "), 0, 0) +
+                     QStringLiteral(" no longer kept: shown in suggestions again"));
+    }
+
     void chipsAndCleanAllSafe() {
         PageFixture f;
         QVERIFY(f.openModel());

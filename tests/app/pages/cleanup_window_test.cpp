@@ -219,9 +219,9 @@ class CleanupWindowTest : public QObject {
         }
         QVERIFY2(names.size() > 1, "Tab leaves the page's first control");
         for (const QString& expected :
-             {QStringLiteral("Sort"), QStringLiteral("All"), QStringLiteral("Safe"), QStringLiteral("Review"),
-              page->keptTitle(), page->cleanAllSafeTitle(), QStringLiteral("Undo"),
-              QStringLiteral("Select all"), QStringLiteral("Select npm cache"),
+             // The safety choices are one radio group: one stop, on the chosen "All".
+             {QStringLiteral("Sort"), QStringLiteral("All"), page->keptTitle(), page->cleanAllSafeTitle(),
+              QStringLiteral("Undo"), QStringLiteral("Select all"), QStringLiteral("Select npm cache"),
               QStringLiteral("Hide details"), QStringLiteral("Show details"), QStringLiteral("More"),
               QStringLiteral("Copy"), QStringLiteral("Clear"), page->moveTitle()}) {
             // A row's buttons say whose they are after what they show ("More: npm cache").

@@ -3,8 +3,11 @@
 // All Extra Copies and its confirmation. One copy of each set stays, the extras land in the fixture's
 // Trash, and a copy changed after the search stays where it is, counted in the notice. Every control Tab
 // reaches has a name.
+#include <QAccessible>
 #include <QQuickItem>
 #include <QtTest/QtTest>
+
+#include <functional>
 
 #include "duplicates_home.h"
 #include "pages/duplicates_page.h"
@@ -42,9 +45,36 @@ class DuplicatesWindowTest : public QObject {
         QVERIFY(f.click(scope));
         QQuickItem* choose = nullptr;
         QTRY_VERIFY((choose = f.visibleItem(QStringLiteral("duplicates.scope:choose"))));
+        // The menu says which scope is in force: its entries are checkable, the current one checked.
+        const auto checkedEntries = [&] {
+            QStringList checked;
+            QQuickItem* top = choose;
+            while (top->parentItem()) top = top->parentItem();
+            std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+                if (!item->isVisible()) return;
+                if (item->objectName().startsWith(QLatin1String("duplicates.scope:"))) {
+                    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+                    if (!face || !face->state().checkable)
+                        checked << QStringLiteral("not checkable: ") + item->objectName();
+                    else if (face->state().checked)
+                        checked << item->objectName();
+                }
+                for (QQuickItem* child : item->childItems()) visit(child);
+            };
+            visit(top);
+            return checked;
+        };
+        QTRY_VERIFY2(checkedEntries() == QStringList{QStringLiteral("duplicates.scope:bigFiles")},
+                     qPrintable(checkedEntries().join(QLatin1Char(','))));
         QVERIFY(f.click(choose));
         QTRY_COMPARE(page->menuLabel(), QStringLiteral("Copies"));
         QCOMPARE(picker->requests.size(), size_t(1));
+        // A folder of the user's choosing: "Choose Folder…" is the one checked.
+        QVERIFY(f.click(scope));
+        QTRY_VERIFY(choose->isVisible());
+        QTRY_COMPARE(checkedEntries(), QStringList{QStringLiteral("duplicates.scope:choose")});
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!choose->isVisible());
 
         // The smallest minimum, then the search.
         QQuickItem* oneMB = nullptr;

@@ -47,12 +47,15 @@ class HistoryRangeTest : public QObject {
 
     void casesInPickerOrderWithTexts() {
         const auto cases = allCases<HistoryRange>();
-        QStringList shorts, labels;
+        QStringList shorts, spoken, labels;
         for (HistoryRange range : cases) {
             shorts << history_range::shortText(range);
+            spoken << history_range::spokenText(range);
             labels << history_range::label(range);
         }
         QCOMPARE(shorts, (QStringList{"1W", "1M", "3M", "6M", "1Y", "All"}));
+        // A reader says the abbreviations as words, never "1W.".
+        QCOMPARE(spoken, (QStringList{"1 week", "1 month", "3 months", "6 months", "1 year", "All time"}));
         QCOMPARE(labels, (QStringList{"past week", "past month", "past 3 months", "past 6 months",
                                       "past year", "all time"}));
     }

@@ -114,6 +114,33 @@ class HistoryWindowTest : public QObject {
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
+    // The ranges read as words, and are one Tab stop on the chosen range; an arrow chooses the next one.
+    void theRangesReadAsWordsAndAreOneTabStop() {
+        PageFixture f;
+        Preferences().setValue(QStringLiteral("history.range"), QStringLiteral("1M"));
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("history")));
+        auto* scope = f.find<HistoryScope>(QStringLiteral("history.scope"));
+        QVERIFY(scope);
+        const QStringList raws{"1W", "1M", "3M", "6M", "1Y", "All"};
+        const QStringList words{"1 week", "1 month", "3 months", "6 months", "1 year", "All time"};
+        QStringList names, stops;
+        for (const QString& raw : raws) {
+            QQuickItem* segment = f.visibleItem(QStringLiteral("range.") + raw);
+            QVERIFY2(segment, qPrintable(raw));
+            names << QAccessible::queryAccessibleInterface(segment)->text(QAccessible::Name);
+            if (segment->activeFocusOnTab()) stops << raw;
+        }
+        QCOMPARE(names, words);
+        QCOMPARE(stops, QStringList{QStringLiteral("1M")});
+        f.visibleItem(QStringLiteral("range.1M"))->forceActiveFocus(Qt::TabFocusReason);
+        f.key(Qt::Key_Right);
+        QTRY_COMPARE(scope->rangeText(), QStringLiteral("3M"));
+        QTRY_VERIFY(f.visibleItem(QStringLiteral("range.3M"))->hasActiveFocus());
+        QVERIFY(f.visibleItem(QStringLiteral("range.3M"))->activeFocusOnTab());
+        QVERIFY(!f.visibleItem(QStringLiteral("range.1M"))->activeFocusOnTab());
+    }
+
     void undoOnATimelineRowPutsTheBatchBack() {
         PageFixture f;
         QVERIFY(f.open());

@@ -216,6 +216,73 @@ class LargeFilesTest : public QObject {
                  QStringLiteral("Move 1 files (1.00 GB) to the Trash?"));
     }
 
+    // Whose the files are decides the confirmation's words: a tool's store is not "your own files".
+    void theConfirmationSaysWhoseTheFilesAre_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<int>("owner");  // of the first path
+        QTest::addColumn<QString>("sentence");
+        using O = LargeFileOwner;
+        const QString own = QStringLiteral("These are your own files.");
+        const QString apps = QStringLiteral("These are kept by apps and tools, not files you made.");
+        const QString ai =
+            QStringLiteral("These belong to AI models: the app that uses them has to download them again.");
+        QTest::newRow("documents") << QStringList{"/h/Documents/a.pdf", "/h/Movies/b.mkv"} << int(O::you)
+                                   << own;
+        QTest::newRow("loose in the home") << QStringList{"/h/big.iso"} << int(O::you) << own;
+        QTest::newRow("an Ollama weight blob")
+            << QStringList{"/h/.ollama/models/blobs/sha256-6a0746a1ec1aef3e7ec53868f220ff6e389f6f8ef87a01d77c96807de94ca2aa"}
+            << int(O::aiModels) << ai;
+        QTest::newRow("LM Studio and Hugging Face")
+            << QStringList{"/h/.lmstudio/models/pub/m/m.gguf",
+                           "/h/.cache/huggingface/hub/models--a--b/blobs/x"}
+            << int(O::aiModels) << ai;
+        QTest::newRow("a package cache")
+            << QStringList{"/h/.cache/pip/wheels/x.whl"} << int(O::caches)
+            << QStringLiteral(
+                   "These are caches and downloads: the tools that made them make them again when "
+                   "they need them.");
+        QTest::newRow("a virtual machine disk")
+            << QStringList{"/h/.docker/desktop/vms/0/data/Docker.raw"} << int(O::machines)
+            << QStringLiteral(
+                   "These hold the data of containers or virtual machines: what uses them stops "
+                   "working.");
+        // A hidden folder or a bundled tree under the user's folders is an app's, not a document.
+        QTest::newRow("an app's hidden data")
+            << QStringList{"/h/.local/share/Steam/x.vpk"} << int(O::apps) << apps;
+        QTest::newRow("inside node_modules")
+            << QStringList{"/h/code/app/node_modules/x/big.bin"} << int(O::apps) << apps;
+        // A name that only begins like a store is no store.
+        QTest::newRow("a store's name as a prefix")
+            << QStringList{"/h/.ollamax/m.bin"} << int(O::apps) << apps;
+        QTest::newRow("mixed with the user's own")
+            << QStringList{"/h/Documents/a.pdf", "/h/.ollama/models/blobs/x"} << int(O::you)
+            << QStringLiteral("Some of these are your own files; the others are kept by apps and tools.");
+        QTest::newRow("two tools") << QStringList{"/h/.cache/pip/x", "/h/.ollama/models/blobs/x"}
+                                   << int(O::caches) << apps;
+    }
+    void theConfirmationSaysWhoseTheFilesAre() {
+        QFETCH(QStringList, paths);
+        QFETCH(int, owner);
+        QFETCH(QString, sentence);
+        std::vector<LargeFile> files;
+        for (const QString& path : paths) files.push_back(file(path.toStdString(), 1'000'000'000));
+        QCOMPARE(int(largeFileOwner(files.front().path, "/h")), owner);
+        QCOMPARE(largeFilesOwnerText(files, "/h"), sentence);
+        // The message ends with it and the reminder of Undo.
+        QVERIFY(largeFilesConfirmMessage(files, "/h")
+                    .endsWith(QStringLiteral("\n\n") + sentence +
+                              QStringLiteral(" You can undo this in Cleanup › Recently moved to Trash.")));
+    }
+
+    // A header reads which column sorts the table and which way; the others read their title only.
+    void sortedColumnsSayWhichWay() {
+        const QString size = QStringLiteral("Size");
+        QCOMPARE(sortedColumnName(size, true, true), QStringLiteral("Size, sorted descending"));
+        QCOMPARE(sortedColumnName(size, true, false), QStringLiteral("Size, sorted ascending"));
+        QCOMPARE(sortedColumnName(size, false, true), size);
+        QCOMPARE(sortedColumnName(size, false, false), size);
+    }
+
     // A file whose other hard links stay frees nothing: the title counts what the move frees, the message
     // says how many keep their space, and the move records what it freed.
     void aFileWithOtherLinksFreesNothing() {

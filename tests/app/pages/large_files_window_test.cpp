@@ -285,6 +285,97 @@ class LargeFilesWindowTest : public QObject {
         QTRY_VERIFY(f.model->quickLookURL().isEmpty());
     }
 
+    // The age choices from the keyboard: the arrows choose the neighbour (round at the ends) and take the
+    // focus along, and Tab then stops on the newly chosen one alone.
+    void theAgeChoicesAreOneTabStopChangedByTheArrows() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        auto* page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
+        QVERIFY(page);
+        QQuickItem* any = f.visibleItem(QStringLiteral("segment:0"));
+        QVERIFY(any);
+        any->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(any->hasActiveFocus());
+        const struct {
+            Qt::Key key;
+            int days;
+        } steps[] = {{Qt::Key_Right, 182}, {Qt::Key_Right, 365}, {Qt::Key_Left, 182}, {Qt::Key_Down, 365},
+                     {Qt::Key_Up, 182},    {Qt::Key_Left, 0},    {Qt::Key_Left, 730}, {Qt::Key_Right, 0}};
+        for (const auto& step : steps) {
+            f.key(step.key);
+            QTRY_COMPARE(page->minAgeDays(), step.days);
+            QQuickItem* chosen = f.visibleItem(QStringLiteral("segment:%1").arg(step.days));
+            QVERIFY(chosen);
+            QTRY_VERIFY2(chosen->hasActiveFocus(), qPrintable(QString::number(step.days)));
+            QVERIFY(chosen->property("checked").toBool());
+        }
+        f.key(Qt::Key_Right);
+        QTRY_COMPARE(page->minAgeDays(), 182);
+        // Tab leaves the group; Shift+Tab comes back to the chosen one, not to the last segment.
+        f.key(Qt::Key_Tab);
+        QTRY_COMPARE(f.window->activeFocusItem()->objectName(), QStringLiteral("largeFiles.search"));
+        f.key(Qt::Key_Backtab);
+        QTRY_COMPARE(f.window->activeFocusItem()->objectName(), QStringLiteral("segment:182"));
+    }
+
+    // After a move from the keyboard the row that took the moved one's place is current (the row read and
+    // acted on next), not the first; the last row moved hands it to the one before. The sorted column's
+    // header says which way it sorts.
+    void aMoveLeavesTheFocusOnTheRowThatTookItsPlace() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        auto* page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
+        auto* table = f.find<QQuickItem>(QStringLiteral("largeFiles.table"));
+        QVERIFY(page && table);
+        QTRY_VERIFY(page->rowCount() > 30);
+
+        const auto heading = [&](const char* key) {
+            QAccessibleInterface* header = QAccessible::queryAccessibleInterface(
+                f.find<QQuickItem>(QStringLiteral("largeFiles.sort:") + key));
+            return header ? header->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(page->sortKey(), QStringLiteral("size"));
+        QTRY_COMPARE(heading("size"), page->sortReverse() ? QStringLiteral("Size, sorted descending")
+                                                          : QStringLiteral("Size, sorted ascending"));
+        QCOMPARE(heading("path"), QStringLiteral("Name"));
+        page->sortBy(QStringLiteral("path"));
+        QTRY_COMPARE(heading("path"), page->sortReverse() ? QStringLiteral("Name, sorted descending")
+                                                          : QStringLiteral("Name, sorted ascending"));
+        QTRY_COMPARE(heading("size"), QStringLiteral("Size"));
+
+        table->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(page->currentRow(), 0);
+        const auto moveCurrentRow = [&](int row) {
+            page->clickRow(row);
+            QTRY_VERIFY(table->hasActiveFocus());
+            const std::string moved = page->rows()->files()[size_t(row)].path;
+            f.key(Qt::Key_Delete);
+            QTRY_VERIFY(page->confirmation()->confirming());
+            QCOMPARE(page->confirmingFiles().front().path, moved);
+            QQuickItem* accept = nullptr;
+            QTRY_VERIFY((accept = f.visibleItem(QStringLiteral("acceptButton"))) != nullptr);
+            QTRY_VERIFY(accept->hasActiveFocus());
+            f.key(Qt::Key_Return);
+            QTRY_VERIFY(!exists(moved));
+            QTRY_COMPARE(page->rows()->indexOf(moved), -1);
+        };
+        const std::string third = page->rows()->files()[3].path;
+        moveCurrentRow(2);
+        QTRY_VERIFY(table->hasActiveFocus());
+        QCOMPARE(page->currentRow(), 2);
+        QCOMPARE(page->rows()->files()[2].path, third);
+        QCOMPARE(table->property("currentIndex").toInt(), 2);
+
+        const int last = page->rowCount() - 1;
+        const std::string beforeLast = page->rows()->files()[size_t(last - 1)].path;
+        moveCurrentRow(last);
+        QTRY_VERIFY(table->hasActiveFocus());
+        QCOMPARE(page->currentRow(), last - 1);
+        QCOMPARE(page->rows()->files()[size_t(last - 1)].path, beforeLast);
+    }
+
     void theKeyboardReachesEveryNamedControlAndTheRows() {
         PageFixture f;
         QVERIFY(f.open());
@@ -310,10 +401,12 @@ class LargeFilesWindowTest : public QObject {
             // Inside the table the focus rests on the table or on its current row.
             reached << (table->isAncestorOf(focused) ? table->objectName() : focused->objectName());
         }
-        for (const char* name : {"largeFiles.kind", "segment:0", "segment:182", "segment:365", "segment:730",
-                                 "largeFiles.search", "largeFiles.sort:path", "largeFiles.sort:modified",
-                                 "largeFiles.sort:size", "largeFiles.table"})
+        // The age choices are one radio group: one Tab stop, on the chosen age.
+        for (const char* name : {"largeFiles.kind", "segment:0", "largeFiles.search", "largeFiles.sort:path",
+                                 "largeFiles.sort:modified", "largeFiles.sort:size", "largeFiles.table"})
             QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(QLatin1Char(','))));
+        for (const char* name : {"segment:182", "segment:365", "segment:730"})
+            QVERIFY2(!reached.contains(QLatin1String(name)), qPrintable(reached.join(QLatin1Char(','))));
         // The Kind column sorts nothing and takes no focus.
         QVERIFY(!reached.contains(QStringLiteral("largeFiles.column:kind")));
 

@@ -166,12 +166,14 @@ class ProfileWindowTest : public QObject {
             reached << focused->objectName();
             f.key(Qt::Key_Tab);
         }
-        for (const char* name : {"choosePhoto", "firstName.field", "lastName.field", "email.field",
-                                 "role.field", "segment:system", "segment:light", "segment:dark",
-                                 "languagePicker", "checkForUpdates", "openSettings"})
+        for (const char* name :
+             {"choosePhoto", "firstName.field", "lastName.field", "email.field", "role.field",
+              "segment:system", "languagePicker", "checkForUpdates", "openSettings"})
             QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(QLatin1Char(' '))));
-        // Hidden without a photo.
+        // Hidden without a photo; the theme is one radio group, one stop on the chosen one.
         QVERIFY(!reached.contains(QStringLiteral("removePhoto")));
+        QVERIFY(!reached.contains(QStringLiteral("segment:light")) &&
+                !reached.contains(QStringLiteral("segment:dark")));
     }
 };
 

@@ -287,15 +287,17 @@ class SettingsWindowTest : public QObject {
         auto* question = settings->findChild<QObject*>(QStringLiteral("deleteConfirm"));
         auto* alert = settings->findChild<QObject*>(QStringLiteral("deleteProblem"));
         QVERIFY(question && alert);
-        const auto focusedIn = [&](QObject* dialog) {
+        const auto focusedIn = [&](QObject* dialog, const char* button = "acceptButton") {
             QQuickItem* item = settings->activeFocusItem();
             auto* content = dialog->property("contentItem").value<QQuickItem*>();
             QQuickItem* popup = content ? content->parentItem() : nullptr;
-            return item && popup && item->objectName() == QLatin1String("acceptButton") &&
-                   popup->isAncestorOf(item);
+            return item && popup && item->objectName() == QLatin1String(button) && popup->isAncestorOf(item);
         };
         QTest::keyClick(settings, Qt::Key_Space);
-        QTRY_VERIFY(question->property("opened").toBool() && focusedIn(question));
+        // The question deletes: it opens on Cancel; Tab goes on to Delete Scan Data.
+        QTRY_VERIFY(question->property("opened").toBool() && focusedIn(question, "rejectButton"));
+        QTest::keyClick(settings, Qt::Key_Tab);
+        QTRY_VERIFY(focusedIn(question));
 
         ScanLock held(f.store);
         {
@@ -314,6 +316,87 @@ class SettingsWindowTest : public QObject {
         QVERIFY2(focusedIn(alert), qPrintable(focusedName(settings)));
         QTest::keyClick(settings, Qt::Key_Escape);
         QTRY_VERIFY(!alert->property("visible").toBool());
+    }
+
+    // "Delete all scan data?" opens on Cancel: Return alone keeps everything. Deleting from its button then
+    // says it is done, and so does the copy of the install command (neither shows it otherwise).
+    void theDeleteQuestionOpensOnCancelAndDeletingSaysItIsDone() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QQuickWindow* settings = activeSettings(f);
+        QVERIFY(settings);
+        QQuickItem* button = itemIn(settings, QStringLiteral("deleteScanData"));
+        auto* question = settings->findChild<QObject*>(QStringLiteral("deleteConfirm"));
+        // Hidden until it tells something.
+        auto* note = settings->findChild<QQuickItem*>(QStringLiteral("settingsNote"));
+        QVERIFY(button && question && note);
+        QTRY_VERIFY(button->isEnabled());
+        const auto focused = [&] { return focusedName(settings); };
+        const auto noteSays = [&](const QString& words) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(note);
+            return note->isVisible() && face && face->role() == QAccessible::Notification &&
+                   face->text(QAccessible::Name) == words;
+        };
+
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(settings, Qt::Key_Space);
+        QTRY_VERIFY(question->property("opened").toBool());
+        QTRY_COMPARE(focused(), QStringLiteral("rejectButton"));
+        QTest::keyClick(settings, Qt::Key_Return);
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QVERIFY(f.model->scanner()->report());
+        QVERIFY(!noteSays(QStringLiteral("Scan data deleted")));
+
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(settings, Qt::Key_Space);
+        QTRY_VERIFY(question->property("opened").toBool());
+        QTRY_COMPARE(focused(), QStringLiteral("rejectButton"));
+        QTest::keyClick(settings, Qt::Key_Tab);
+        QTRY_COMPARE(focused(), QStringLiteral("acceptButton"));
+        QTest::keyClick(settings, Qt::Key_Return);
+        QTRY_VERIFY(!f.model->scanner()->report());
+        QTRY_VERIFY2(noteSays(QStringLiteral("Scan data deleted")),
+                     qPrintable(note->property("message").toString()));
+
+        // (Its row shows only where the command is installed: pressed as a reader presses it.)
+        auto* copy = settings->findChild<QQuickItem*>(QStringLiteral("copyInstallCommand"));
+        QVERIFY(copy);
+        QVERIFY(QMetaObject::invokeMethod(copy, "clicked"));
+        QTRY_VERIFY(noteSays(QStringLiteral("Copied")));
+    }
+
+    // Turning automatic cleaning on with no automatic scan: the warning that appears is told as it does, and
+    // the switch reads what it would move now with the warning.
+    void theWarningOfAutomaticCleaningIsToldAsItAppears() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QQuickWindow* settings = activeSettings(f);
+        QVERIFY(settings);
+        QQuickItem* toggle = itemIn(settings, QStringLiteral("autopilotToggle"));
+        // Hidden while the switch is off.
+        auto* spoken = settings->findChild<QQuickItem*>(QStringLiteral("spokenWarning"));
+        auto* warning = settings->findChild<QQuickItem*>(QStringLiteral("autopilotWarning"));
+        auto* preview = settings->findChild<QQuickItem*>(QStringLiteral("autopilotPreview"));
+        QVERIFY(toggle && spoken && warning && preview);
+        QVERIFY(!toggle->property("checked").toBool());
+        QVERIFY(!spoken->isVisible());
+        toggle->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(settings, Qt::Key_Space);
+        QTRY_VERIFY(toggle->property("checked").toBool());
+        QTRY_VERIFY(warning->isVisible());
+        const QString words = warning->property("text").toString();
+        QTRY_VERIFY(spoken->isVisible());
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(spoken);
+        QVERIFY(told);
+        QCOMPARE(told->role(), QAccessible::Notification);
+        QCOMPARE(told->text(QAccessible::Name), words);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(toggle);
+        QVERIFY(face);
+        const QString description = face->text(QAccessible::Description);
+        QVERIFY2(description.startsWith(QStringLiteral("Right now it would move ") +
+                                        preview->property("text").toString()),
+                 qPrintable(description));
+        QVERIFY2(description.endsWith(words), qPrintable(description));
     }
 
     void tabReachesEveryControlWithAName() {

@@ -74,6 +74,8 @@ RowLayout {
         SymbolMenuItem {
             objectName: "duplicates.scope:bigFiles"
             symbol: "internaldrive"
+            marked: true
+            current: !bar.page.folderChosen
             text: qsTranslate("Corvalen", "Big Files from the Scan (100 MB+)")
             onTriggered: bar.page.chooseFolder("")
         }
@@ -84,6 +86,8 @@ RowLayout {
                 required property var modelData
                 objectName: "duplicates.scope:" + modelData.title
                 symbol: modelData.symbol
+                marked: true
+                current: modelData.current
                 text: modelData.title
                 onTriggered: bar.page.chooseFolder(modelData.path)
             }
@@ -94,6 +98,9 @@ RowLayout {
         SymbolMenuItem {
             objectName: "duplicates.scope:choose"
             symbol: "folder"
+            // A folder of the user's own choosing is the scope in force.
+            marked: true
+            current: bar.page.otherFolderChosen
             text: qsTranslate("Corvalen", "Choose Folder…")
             onTriggered: bar.page.pickFolder()
         }

@@ -29,7 +29,8 @@ Rectangle {
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
         Accessible.role: Accessible.ColumnHeader
-        Accessible.name: text
+        // Says which column sorts the table and which way, as the arrow shows it.
+        Accessible.name: columns.page.columnName(text, sorted, columns.page.sortReverse)
         Keys.onReturnPressed: heading.clicked()
         Keys.onEnterPressed: heading.clicked()
         onClicked: columns.page.sortBy(key)
