@@ -37,7 +37,7 @@
 #include "analysis/cleanup_digest.h"
 #include "analysis/disk_health.h"
 #include "analysis/hidden_paths.h"
-#include "analysis/moved_inside.h"
+#include "actions/moved_inside.h"
 #include "help/help_topics.h"
 #include "platform/services.h"
 #include "route.h"

@@ -13,7 +13,7 @@
 #include "agent/agent_records.h"
 #include "agent/agent_text.h"
 #include "agent/mcp_server.h"
-#include "analysis/moved_inside.h"
+#include "actions/moved_inside.h"
 #include "exit_codes.h"
 #include "platform/home.h"
 #include "scan_command.h"

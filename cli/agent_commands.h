@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "analysis/moved_inside.h"
+#include "actions/moved_inside.h"
 #include "cli_options.h"
 #include "pipeline/scan_report.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "analysis/moved_inside.h"
+#include "actions/moved_inside.h"
 #include "cli_options.h"
 #include "pipeline/scan_report.h"
 #include "storage/store.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "analysis/moved_inside.h"
+#include "actions/moved_inside.h"
 #include "scanning/cancel_token.h"
 #include "support/run_in_pool.h"
 #include "support/spoken_name.h"

@@ -4332,5 +4332,9 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</source>
         <translation>Nichts wurde zurückgelegt – ein anderes Corvalen ändert gerade das Rückgängig-Protokoll. Versuchen Sie es gleich noch einmal.</translation>
     </message>
+    <message>
+        <source>it isn&apos;t valid TOML</source>
+        <translation>es ist kein gültiges TOML</translation>
+    </message>
 </context>
 </TS>

@@ -4332,5 +4332,9 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</source>
         <translation>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</translation>
     </message>
+    <message>
+        <source>it isn&apos;t valid TOML</source>
+        <translation>it isn&apos;t valid TOML</translation>
+    </message>
 </context>
 </TS>

@@ -4269,5 +4269,9 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</source>
         <translation>何も戻していません — 別の Corvalen が取り消し用の記録を変更中です。少ししてからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>it isn&apos;t valid TOML</source>
+        <translation>有効な TOML ではありません</translation>
+    </message>
 </context>
 </TS>

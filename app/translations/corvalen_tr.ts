@@ -4269,5 +4269,9 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</source>
         <translation>Hiçbir şey geri konmadı — başka bir Corvalen Geri Al günlüğünü değiştiriyor. Birazdan yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>it isn&apos;t valid TOML</source>
+        <translation>geçerli bir TOML değil</translation>
+    </message>
 </context>
 </TS>

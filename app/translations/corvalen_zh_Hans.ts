@@ -4269,5 +4269,9 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</source>
         <translation>未放回任何项目 — 另一个 Corvalen 正在更改撤销日志。请稍后再试。</translation>
     </message>
+    <message>
+        <source>it isn&apos;t valid TOML</source>
+        <translation>它不是有效的 TOML</translation>
+    </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@
 #include "agent/mcp_tool.h"
 #include "agent/preview_tokens.h"
 #include "agent/report_cache.h"
-#include "analysis/moved_inside.h"
+#include "actions/moved_inside.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/store.h"
 #include "support/error.h"

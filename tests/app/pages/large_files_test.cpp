@@ -742,6 +742,16 @@ class LargeFilesPageTest : public QObject {
             page.askToMoveSelection();
             QCOMPARE(pathsOf(page.confirmingFiles()), QStringList{QString::fromStdString(current)});
             page.confirmation()->cancel();
+        } else if (change == QLatin1String("move")) {
+            // The file that took the moved one's place is current, and Delete asks about it alone.
+            QVERIFY(page.rowCount() > before);
+            QCOMPARE(page.currentRow(), before);
+            page.askToMoveSelection();
+            const QStringList asked = pathsOf(page.confirmingFiles());
+            QCOMPARE(asked.size(), 1);
+            QVERIFY(asked.front() != QString::fromStdString(current));
+            QCOMPARE(page.rows()->indexOf(asked.front().toStdString()), before);
+            page.confirmation()->cancel();
         } else {
             QVERIFY(page.rowCount() > before);
             QCOMPARE(page.currentRow(), -1);

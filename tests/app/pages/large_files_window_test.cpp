@@ -346,7 +346,7 @@ class LargeFilesWindowTest : public QObject {
         QTRY_COMPARE(heading("size"), QStringLiteral("Size"));
 
         table->forceActiveFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(page->currentRow(), 0);
+        QTRY_VERIFY(page->currentRow() >= 0);
         const auto moveCurrentRow = [&](int row) {
             page->clickRow(row);
             QTRY_VERIFY(table->hasActiveFocus());

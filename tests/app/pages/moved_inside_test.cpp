@@ -3,7 +3,7 @@
 // suggestions less those bytes, an Ollama model's by its weight files.
 #include <QtTest/QtTest>
 
-#include "analysis/moved_inside.h"
+#include "actions/moved_inside.h"
 #include "support/app_test.h"
 
 using namespace corvalen;

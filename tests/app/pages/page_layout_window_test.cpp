@@ -784,7 +784,11 @@ class PageLayoutWindowTest : public QObject {
         auto* title = header->findChild<QQuickItem*>(QStringLiteral("dialogTitle"));
         auto* accept = footer->findChild<QQuickItem*>(QStringLiteral("acceptButton"));
         QVERIFY(title && accept);
-        QVERIFY(sceneRect(accept).top() - sceneRect(title).bottom() < 44);
+        // The language it reopens in follows the title, and the buttons follow that line closely.
+        auto* message = alert->findChild<QQuickItem*>(QStringLiteral("message"));
+        QVERIFY(message && message->isVisible() && !message->property("text").toString().isEmpty());
+        QVERIFY(sceneRect(message).top() >= sceneRect(title).bottom());
+        QVERIFY(sceneRect(accept).top() - sceneRect(message).bottom() < 44);
         // Closed before the window goes, as a person answers it.
         choice->setProperty("askToReopen", false);
         QTRY_VERIFY(!alert->property("visible").toBool());

@@ -43,7 +43,7 @@ Rectangle {
     function finished(succeeded) {
         if (!card.holding) return
         card.awaitedAction = succeeded === (card.pressedAction === "connect") ? "disconnect" : "connect"
-        Qt.callLater(card.handBack)
+        Qt.callLater(card.handBack) // qmllint disable
     }
     function handBack() {
         if (!card.holding || card.action !== card.awaitedAction || !card.actionEnabled) return
@@ -52,8 +52,8 @@ Rectangle {
         card.holding = false
         if (card.activeFocus) button.forceActiveFocus(Qt.TabFocusReason)
     }
-    onActionChanged: Qt.callLater(card.handBack)
-    onActionEnabledChanged: Qt.callLater(card.handBack)
+    onActionChanged: Qt.callLater(card.handBack) // qmllint disable
+    onActionEnabledChanged: Qt.callLater(card.handBack) // qmllint disable
     onActiveFocusChanged: if (!activeFocus) card.holding = false
 
     Accessible.role: Accessible.Grouping

@@ -1,4 +1,4 @@
-#include "analysis/moved_inside.h"
+#include "actions/moved_inside.h"
 
 #include <algorithm>
 
