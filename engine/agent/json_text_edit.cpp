@@ -17,19 +17,11 @@ bool isSpace(char c) {
 }
 
 size_t skipSpace(std::string_view text, size_t at) {
-    while (at < text.size() && isSpace(text[at])) ++at;
-    return at;
+    return jsonSpaceEnd(text, at);
 }
 
-// The end of the string whose opening quote is at `at`.
 size_t stringEnd(std::string_view text, size_t at) {
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == '\\')
-            ++at;
-        else if (text[at] == '"')
-            return at + 1;
-    }
-    return text.size();
+    return jsonStringEnd(text, at);
 }
 
 // The end of the value that starts at `at`: a string, a container with all it holds, or a bare word.
@@ -351,6 +343,21 @@ JsonTextEdit jsonWithoutEntries(std::string_view text, std::string_view serversK
         if (topInside) edit.alternatives.push_back(*topInside);
     }
     return edit;
+}
+
+size_t jsonStringEnd(std::string_view text, size_t at) {
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '\\')
+            ++at;
+        else if (text[at] == '"')
+            return at + 1;
+    }
+    return text.size();
+}
+
+size_t jsonSpaceEnd(std::string_view text, size_t at) {
+    while (at < text.size() && isSpace(text[at])) ++at;
+    return at;
 }
 
 }  // namespace corvalen::AgentClients

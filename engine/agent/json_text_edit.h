@@ -41,4 +41,9 @@ JsonTextEdit jsonWithEntry(std::string_view text, std::string_view serversKey, s
 JsonTextEdit jsonWithoutEntries(std::string_view text, std::string_view serversKey, std::string_view name,
                                 std::string_view former);
 
+// The end of the JSON string whose opening quote is at `at` (the text's end when it is cut), and the first
+// byte from `at` that is not JSON white space. Pure.
+size_t jsonStringEnd(std::string_view text, size_t at);
+size_t jsonSpaceEnd(std::string_view text, size_t at);
+
 }  // namespace corvalen::AgentClients

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "agent/agent_text.h"
+#include "agent/json_text_edit.h"
 #include "agent/tool_arguments.h"
 #include "platform/linux_wording.h"
 
@@ -99,33 +100,19 @@ bool readLine(std::istream& input, std::string& line, size_t limit, bool& tooLon
     }
 }
 
-// The end of the JSON string whose opening quote is at `at`.
-size_t stringEnd(std::string_view text, size_t at) {
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == '\\')
-            ++at;
-        else if (text[at] == '"')
-            return at + 1;
-    }
-    return text.size();
-}
-
-size_t skipSpace(std::string_view text, size_t at) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
-        ++at;
-    return at;
-}
+using AgentClients::jsonSpaceEnd;
+using AgentClients::jsonStringEnd;
 
 // The end of the value that starts at `at` in valid JSON: a string, a container with all it holds, or a
 // bare word. Iterative, so a deep value cannot exhaust the stack.
 size_t valueEnd(std::string_view text, size_t at) {
     if (at >= text.size()) return at;
-    if (text[at] == '"') return stringEnd(text, at);
+    if (text[at] == '"') return jsonStringEnd(text, at);
     size_t depth = 0;
     while (at < text.size()) {
         const char c = text[at];
         if (c == '"') {
-            at = stringEnd(text, at);
+            at = jsonStringEnd(text, at);
             continue;
         }
         if (c == '{' || c == '[') {
@@ -145,16 +132,16 @@ size_t valueEnd(std::string_view text, size_t at) {
 // the parser keeps a number in a double or a 64-bit integer, so 2^64 or "1.0" would come back as another
 // text, which a client matches its answers by. The last "id" counts, as for the parser.
 std::optional<std::string> numberIdText(std::string_view line) {
-    size_t at = skipSpace(line, 0);
+    size_t at = jsonSpaceEnd(line, 0);
     if (at >= line.size() || line[at] != '{') return std::nullopt;
     std::optional<std::string> found;
-    at = skipSpace(line, at + 1);
+    at = jsonSpaceEnd(line, at + 1);
     while (at < line.size() && line[at] == '"') {
-        const size_t keyEnd = stringEnd(line, at);
+        const size_t keyEnd = jsonStringEnd(line, at);
         const Json key = Json::parse(line.substr(at, keyEnd - at), nullptr, false);
-        at = skipSpace(line, keyEnd);
+        at = jsonSpaceEnd(line, keyEnd);
         if (at >= line.size() || line[at] != ':') return std::nullopt;
-        const size_t start = skipSpace(line, at + 1);
+        const size_t start = jsonSpaceEnd(line, at + 1);
         const size_t end = valueEnd(line, start);
         if (key.is_string() && key.get<std::string>() == "id") {
             const char first = start < line.size() ? line[start] : '\0';
@@ -162,8 +149,8 @@ std::optional<std::string> numberIdText(std::string_view line) {
             if (first == '-' || (first >= '0' && first <= '9'))
                 found = std::string(line.substr(start, end - start));
         }
-        at = skipSpace(line, end);
-        if (at < line.size() && line[at] == ',') at = skipSpace(line, at + 1);
+        at = jsonSpaceEnd(line, end);
+        if (at < line.size() && line[at] == ',') at = jsonSpaceEnd(line, at + 1);
     }
     return found;
 }

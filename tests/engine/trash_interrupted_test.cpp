@@ -278,6 +278,26 @@ void makeItems(const TrashHome& home) {
     writeFile(home.trashFolder() + "/info/item7.trashinfo", TrashInfo::text(home / "elsewhere", 0));
 }
 
+// A killed batch's journal: one pending entry for the folder work/node_modules, dated `now`, and the
+// journal's lock file. Returns the entry.
+JournalEntry journalWithAPendingEntry(const TrashHome& home, double now) {
+    const std::string place = home / "work/node_modules";
+    writeFile(place + "/a.js", "ours");
+    struct stat st {};
+    EXPECT_EQ(::lstat(place.c_str(), &st), 0);
+    const JournalEntry pending{place,
+                               "",
+                               4,
+                               now,
+                               "b-killed",
+                               static_cast<int64_t>(st.st_dev),
+                               static_cast<uint64_t>(st.st_ino),
+                               std::nullopt};
+    home.store().save(std::vector<JournalEntry>{pending}, Store::File::journal);
+    home.store().withLock(Store::File::journal, [] {});
+    return pending;
+}
+
 }  // namespace
 
 // The names of the Trash's .trashinfo files without their suffix: those of the items it lists.
@@ -532,21 +552,9 @@ TEST(TrashInterrupted, AnEmptyTrashInfoGoesOnlyWhereItsBatchLeftIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TrashHome home;
-        const std::string place = home / "work/node_modules";
-        writeFile(place + "/a.js", "ours");
-        struct stat st {};
-        ASSERT_EQ(::lstat(place.c_str(), &st), 0);
         const double now = static_cast<double>(::time(nullptr));
-        const JournalEntry pending{place,
-                                   "",
-                                   4,
-                                   now,
-                                   "b-killed",
-                                   static_cast<int64_t>(st.st_dev),
-                                   static_cast<uint64_t>(st.st_ino),
-                                   std::nullopt};
-        home.store().save(std::vector<JournalEntry>{pending}, Store::File::journal);
-        home.store().withLock(Store::File::journal, [] {});
+        const JournalEntry pending = journalWithAPendingEntry(home, now);
+        const std::string& place = pending.path;
         const std::string lock = home.store().url(Store::File::journal) + ".lock";
         const struct timespec mark[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(now) - 1000, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, lock.c_str(), mark, 0), 0);
@@ -596,21 +604,9 @@ TEST(TrashInterrupted, APendingEntryTakesInOnlyWhatItsBatchMoved) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TrashHome home;
-        const std::string place = home / "work/node_modules";
-        writeFile(place + "/a.js", "ours");
-        struct stat st {};
-        ASSERT_EQ(::lstat(place.c_str(), &st), 0);
         const double now = static_cast<double>(::time(nullptr));
-        const JournalEntry pending{place,
-                                   "",
-                                   4,
-                                   now,
-                                   "b-killed",
-                                   static_cast<int64_t>(st.st_dev),
-                                   static_cast<uint64_t>(st.st_ino),
-                                   std::nullopt};
-        home.store().save(std::vector<JournalEntry>{pending}, Store::File::journal);
-        home.store().withLock(Store::File::journal, [] {});
+        const JournalEntry pending = journalWithAPendingEntry(home, now);
+        const std::string& place = pending.path;
 
         std::string from = place;
         if (!c.fromItsPlace) {
