@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "actions/moved_inside.h"
 #include "analysis/de_nested_total.h"
 #include "analysis/hidden_paths.h"
-#include "actions/moved_inside.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/utf8.h"
 #include "support/raw_values.h"

@@ -34,10 +34,10 @@
 #include <string>
 #include <vector>
 
+#include "actions/moved_inside.h"
 #include "analysis/cleanup_digest.h"
 #include "analysis/disk_health.h"
 #include "analysis/hidden_paths.h"
-#include "actions/moved_inside.h"
 #include "help/help_topics.h"
 #include "platform/services.h"
 #include "route.h"

@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "actions/moved_inside.h"
 #include "actions/trash_service.h"
 #include "agent/agent_guide.h"
 #include "agent/agent_records.h"
 #include "agent/agent_text.h"
 #include "agent/mcp_server.h"
-#include "actions/moved_inside.h"
 #include "exit_codes.h"
 #include "platform/home.h"
 #include "scan_command.h"

@@ -10,10 +10,10 @@
 
 #include <set>
 
+#include "actions/moved_inside.h"
 #include "actions/trash_outcome.h"
 #include "analysis/folder_trend.h"
 #include "analysis/history_entry.h"
-#include "actions/moved_inside.h"
 #include "model/disk_node.h"
 #include "model/report_rows.h"
 #include "pipeline/scan_report.h"

@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "actions/moved_inside.h"
 #include "actions/trash_service.h"
 #include "actions/trasher.h"
 #include "agent/mcp_tool.h"
 #include "agent/preview_tokens.h"
 #include "agent/report_cache.h"
-#include "actions/moved_inside.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/store.h"
 #include "support/error.h"
