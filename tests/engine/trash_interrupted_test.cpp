@@ -387,9 +387,13 @@ TEST(TrashInterrupted, ARequestToEndWaitsForTheBatchRecord) {
             ASSERT_EQ(::kill(child.pid, c.signal), 0);
             // The child has taken the request (its handler runs on the one thread that then reads the pipe).
             const auto deadline = std::chrono::steady_clock::now() + kChildDeadline;
-            while (signalPending(child.pid, c.signal) && std::chrono::steady_clock::now() < deadline)
+            // Judged by the last look only: a child ending of the request may show it pending again
+            // for a moment after a look that found it taken.
+            bool pending = true;
+            while ((pending = signalPending(child.pid, c.signal)) &&
+                   std::chrono::steady_clock::now() < deadline)
                 std::this_thread::yield();
-            if (signalPending(child.pid, c.signal)) {
+            if (pending) {
                 (void)waitFor(child);
                 FAIL() << "the child did not take request " << n + 1 << " in " << kChildDeadline.count()
                        << " s";
