@@ -292,6 +292,23 @@ void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::
     if (result.error) {
         // Why, naming the data folder.
         emit notice(kitText(*result.error));
+    } else if (result.failed.empty() && !result.notOurs.empty()) {
+        // What stands in the Trash at the moved item's place was born after the move: not ours to take.
+        if (!result.restored.empty()) {
+            emit notice(
+                Corvalen::tr("Restored %1. %2 stay in the Trash: they're no longer the items Corvalen "
+                             "moved, so they aren't Corvalen's to put back.")
+                    .arg(result.restored.size())
+                    .arg(result.notOurs.size()));
+        } else if (result.notOurs.size() == 1) {
+            emit notice(
+                Corvalen::tr("It stays in the Trash: it's no longer the item Corvalen moved, so it "
+                             "isn't Corvalen's to put back."));
+        } else {
+            emit notice(
+                Corvalen::tr("They stay in the Trash: they're no longer the items Corvalen moved, so "
+                             "they aren't Corvalen's to put back."));
+        }
     } else if (result.failed.empty()) {
         if (!result.restored.empty()) emit putBack(putBackText(result.restored));
     } else {

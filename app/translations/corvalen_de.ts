@@ -3041,6 +3041,18 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <extracomment>A leftover&apos;s tick: its kind, its shortened path, its size</extracomment>
         <translation>%1 einbeziehen, %2, %3</translation>
     </message>
+    <message>
+        <source>Restored %1. %2 stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</source>
+        <translation>%1 wiederhergestellt. %2 bleiben im Papierkorb: Es sind nicht mehr die Objekte, die Corvalen verschoben hat, daher darf Corvalen sie nicht zurücklegen.</translation>
+    </message>
+    <message>
+        <source>It stays in the Trash: it&apos;s no longer the item Corvalen moved, so it isn&apos;t Corvalen&apos;s to put back.</source>
+        <translation>Es bleibt im Papierkorb: Es ist nicht mehr das Objekt, das Corvalen verschoben hat, daher darf Corvalen es nicht zurücklegen.</translation>
+    </message>
+    <message>
+        <source>They stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</source>
+        <translation>Sie bleiben im Papierkorb: Es sind nicht mehr die Objekte, die Corvalen verschoben hat, daher darf Corvalen sie nicht zurücklegen.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -3041,6 +3041,18 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <extracomment>A leftover&apos;s tick: its kind, its shortened path, its size</extracomment>
         <translation>Include %1, %2, %3</translation>
     </message>
+    <message>
+        <source>Restored %1. %2 stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</source>
+        <translation>Restored %1. %2 stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</translation>
+    </message>
+    <message>
+        <source>It stays in the Trash: it&apos;s no longer the item Corvalen moved, so it isn&apos;t Corvalen&apos;s to put back.</source>
+        <translation>It stays in the Trash: it&apos;s no longer the item Corvalen moved, so it isn&apos;t Corvalen&apos;s to put back.</translation>
+    </message>
+    <message>
+        <source>They stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</source>
+        <translation>They stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2978,6 +2978,18 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <extracomment>A leftover&apos;s tick: its kind, its shortened path, its size</extracomment>
         <translation>%1 を含める、%2、%3</translation>
     </message>
+    <message>
+        <source>Restored %1. %2 stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</source>
+        <translation>%1 個を元に戻しました。%2 個はゴミ箱に残ります。Corvalen が移動した項目ではなくなったため、Corvalen は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>It stays in the Trash: it&apos;s no longer the item Corvalen moved, so it isn&apos;t Corvalen&apos;s to put back.</source>
+        <translation>ゴミ箱に残ります。Corvalen が移動した項目ではなくなったため、Corvalen は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>They stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</source>
+        <translation>ゴミ箱に残ります。Corvalen が移動した項目ではなくなったため、Corvalen は元に戻せません。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

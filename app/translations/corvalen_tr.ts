@@ -2978,6 +2978,18 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <extracomment>A leftover&apos;s tick: its kind, its shortened path, its size</extracomment>
         <translation>%1 dahil et, %2, %3</translation>
     </message>
+    <message>
+        <source>Restored %1. %2 stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</source>
+        <translation>%1 öğe geri yüklendi. %2 öğe Çöp Kutusu&apos;nda kalıyor: artık Corvalen&apos;in taşıdığı öğeler değiller, bu yüzden Corvalen onları geri koyamaz.</translation>
+    </message>
+    <message>
+        <source>It stays in the Trash: it&apos;s no longer the item Corvalen moved, so it isn&apos;t Corvalen&apos;s to put back.</source>
+        <translation>Çöp Kutusu&apos;nda kalıyor: artık Corvalen&apos;in taşıdığı öğe değil, bu yüzden Corvalen onu geri koyamaz.</translation>
+    </message>
+    <message>
+        <source>They stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</source>
+        <translation>Çöp Kutusu&apos;nda kalıyorlar: artık Corvalen&apos;in taşıdığı öğeler değiller, bu yüzden Corvalen onları geri koyamaz.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

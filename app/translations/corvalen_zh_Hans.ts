@@ -2978,6 +2978,18 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <extracomment>A leftover&apos;s tick: its kind, its shortened path, its size</extracomment>
         <translation>包括 %1，%2，%3</translation>
     </message>
+    <message>
+        <source>Restored %1. %2 stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</source>
+        <translation>已恢复 %1 项。%2 项留在废纸篓中：它们已不再是 Corvalen 移动的项目，因此 Corvalen 不能将其放回。</translation>
+    </message>
+    <message>
+        <source>It stays in the Trash: it&apos;s no longer the item Corvalen moved, so it isn&apos;t Corvalen&apos;s to put back.</source>
+        <translation>它留在废纸篓中：它已不再是 Corvalen 移动的项目，因此 Corvalen 不能将其放回。</translation>
+    </message>
+    <message>
+        <source>They stay in the Trash: they&apos;re no longer the items Corvalen moved, so they aren&apos;t Corvalen&apos;s to put back.</source>
+        <translation>它们留在废纸篓中：它们已不再是 Corvalen 移动的项目，因此 Corvalen 不能将其放回。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
