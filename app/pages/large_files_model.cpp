@@ -169,17 +169,17 @@ QString largeFilesConfirmTitle(std::span<const LargeFile> confirming) {
         .arg(bytes(largeFilesFreed(confirming)));
 }
 
-LargeFileOwner largeFileOwner(std::string_view path, std::string_view home) {
-    if (home.empty()) return LargeFileOwner::you;
+namespace {
+
+// The owner of `path` by `rules`, the home's bucket rules.
+LargeFileOwner ownerBy(const std::vector<Analysis::BucketRule>& rules, std::string_view path,
+                       std::string_view home) {
     // The deepest store the path lies in decides, as the Overview's categories do.
     std::string_view key;
     std::size_t longest = 0;
-    for (const Analysis::BucketRule& rule : Analysis(std::string(home)).bucketRules()) {
-        const std::string_view prefix = rule.prefix;
-        const bool inside = path == prefix || (path.starts_with(prefix) && path.size() > prefix.size() &&
-                                               (prefix.ends_with('/') || path[prefix.size()] == '/'));
-        if (inside && prefix.size() >= longest) {
-            longest = prefix.size();
+    for (const Analysis::BucketRule& rule : rules) {
+        if (isSameOrInside(path, rule.prefix) && rule.prefix.size() >= longest) {
+            longest = rule.prefix.size();
             key = rule.key;
         }
     }
@@ -191,9 +191,21 @@ LargeFileOwner largeFileOwner(std::string_view path, std::string_view home) {
     return LargeFileOwner::apps;
 }
 
+}  // namespace
+
+LargeFileOwner largeFileOwner(std::string_view path, std::string_view home) {
+    if (home.empty()) return LargeFileOwner::you;
+    return ownerBy(Analysis(std::string(home)).bucketRules(), path, home);
+}
+
 QString largeFilesOwnerText(std::span<const LargeFile> confirming, std::string_view home) {
     std::set<LargeFileOwner> owners;
-    for (const LargeFile& file : confirming) owners.insert(largeFileOwner(file.path, home));
+    if (home.empty()) {
+        if (!confirming.empty()) owners.insert(LargeFileOwner::you);
+    } else {
+        const std::vector<Analysis::BucketRule> rules = Analysis(std::string(home)).bucketRules();
+        for (const LargeFile& file : confirming) owners.insert(ownerBy(rules, file.path, home));
+    }
     if (owners.size() > 1) {
         return owners.contains(LargeFileOwner::you)
                    ? Corvalen::tr("Some of these are your own files; the others are kept by apps and tools.")

@@ -332,25 +332,28 @@ class SettingsWindowTest : public QObject {
         QVERIFY(button && question && note);
         QTRY_VERIFY(button->isEnabled());
         const auto focused = [&] { return focusedName(settings); };
+        // Opened from its button with Space: it opens on Cancel.
+        const auto askFromTheButton = [&] {
+            button->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(settings, Qt::Key_Space);
+            QTRY_VERIFY(question->property("opened").toBool());
+            QTRY_COMPARE(focused(), QStringLiteral("rejectButton"));
+        };
         const auto noteSays = [&](const QString& words) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(note);
             return note->isVisible() && face && face->role() == QAccessible::Notification &&
                    face->text(QAccessible::Name) == words;
         };
 
-        button->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(settings, Qt::Key_Space);
-        QTRY_VERIFY(question->property("opened").toBool());
-        QTRY_COMPARE(focused(), QStringLiteral("rejectButton"));
+        askFromTheButton();
+        if (QTest::currentTestFailed()) return;
         QTest::keyClick(settings, Qt::Key_Return);
         QTRY_VERIFY(!question->property("visible").toBool());
         QVERIFY(f.model->scanner()->report());
         QVERIFY(!noteSays(QStringLiteral("Scan data deleted")));
 
-        button->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(settings, Qt::Key_Space);
-        QTRY_VERIFY(question->property("opened").toBool());
-        QTRY_COMPARE(focused(), QStringLiteral("rejectButton"));
+        askFromTheButton();
+        if (QTest::currentTestFailed()) return;
         QTest::keyClick(settings, Qt::Key_Tab);
         QTRY_COMPARE(focused(), QStringLiteral("acceptButton"));
         QTest::keyClick(settings, Qt::Key_Return);
